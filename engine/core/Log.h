@@ -1,0 +1,64 @@
+#pragma once
+// The engine log. Off by default outside debug runs: the switch silences info and warnings,
+// never errors. Tests capture lines through a sink.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Format.h"
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    template <class... A>
+    static void Info(std::string_view fmt, const A&... args) {
+        if (enabled_) Write(LogLevel::Info, Format(fmt, args...));
+    }
+    template <class... A>
+    static void Warning(std::string_view fmt, const A&... args) {
+        if (enabled_) Write(LogLevel::Warning, Format(fmt, args...));
+    }
+    template <class... A>
+    static void Error(std::string_view fmt, const A&... args) {
+        Write(LogLevel::Error, Format(fmt, args...));
+    }
+
+    static void SetEnabled(bool on) { enabled_ = on; }
+    static bool Enabled() { return enabled_; }
+    // nullptr restores the default sink (stderr).
+    static void SetSink(Sink sink);
+    static void Write(LogLevel level, const std::string& message);
+
+private:
+    static inline bool enabled_ = false;
+};
+
+// Collects log lines for the lifetime of the object and turns the log on; restores both after.
+class LogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& Lines() const { return lines_; }
+    bool Contains(std::string_view text) const;  // any line containing text
+    bool HasError(std::string_view text = {}) const;
+    size_t Count(LogLevel level) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    std::vector<Line> lines_;
+    bool wasEnabled_;
+};
+
+}  // namespace engine
