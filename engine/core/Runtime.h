@@ -1,0 +1,201 @@
+#pragma once
+// The running world: the scene's objects, the frame order, routines and delayed calls, scene
+// loading and the services the loop drives. One runtime is current at a time; the static
+// facades (GameObject::Create, Destroy, SceneManager, ...) act on it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class TweenManager;
+
+// Engine services that run at fixed points of the frame (see Loop.cpp for the order).
+enum class Phase { Input, UiEvents, Services, Triggers, Animators, Render, Count };
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* TryCurrent() { return current_; }
+
+    // ---- frame ----
+    // One frame of the documented order; `unscaledDelta` is the real (or fixed) step.
+    void Frame(float unscaledDelta);
+    using SystemFn = std::function<void()>;
+    // Returns an id for RemoveSystem. Systems of one phase run in the order added.
+    int AddSystem(Phase phase, SystemFn fn);
+    void RemoveSystem(int id);
+    TweenManager& tweens() { return *tweens_; }
+
+    // ---- objects ----
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject& Instantiate(const TemplateRef& tmpl, Transform* parent = nullptr,
+                            glm::vec3 position = glm::vec3(0.0f),
+                            glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    void Destroy(GameObject& go);
+    void Destroy(Component& c);
+    void Destroy(GameObject& go, float delaySeconds);
+    void DontDestroyOnLoad(GameObject& go);
+    // Roots of the active scene, then the persistent ones; destroyed objects are skipped.
+    std::vector<GameObject*> Roots() const;
+    // Every object, depth first from each root; includeInactive also walks inactive subtrees.
+    void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        ForEachObject(
+            [&](GameObject& g) {
+                if (!found) found = g.GetComponent<T>();
+            },
+            includeInactive);
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachObject(
+            [&](GameObject& g) {
+                for (auto* c : g.GetComponents<T>()) out.push_back(c);
+            },
+            includeInactive);
+        return out;
+    }
+
+    // ---- scenes ----
+    void RegisterScene(std::string name, std::function<void()> build);
+    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // Takes effect at the end of the frame; an unknown name is a logged error.
+    void LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    const std::string& activeScene() const { return activeScene_; }
+    // Set by a scene's installer while the scene builds.
+    void SetInjector(std::unique_ptr<Injector> injector);
+    Injector* injector() const { return injector_.get(); }
+    // Builds a scene at once (the loop does this at the end of a frame).
+    void LoadSceneNow(const std::string& name);
+
+    // ---- application events ----
+    void SendApplicationFocus(bool focus);
+    void SendApplicationPause(bool pause);
+
+    // ---- routines (used by Component) ----
+    RoutineId StartRoutine(Component& owner, Routine r);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component& owner);
+    InvokeId Invoke(Component& owner, std::function<void()> fn, float seconds);
+    void CancelInvoke(InvokeId id);
+    void CancelInvokes(const Component& owner);
+    bool IsInvoking(const Component& owner) const;
+    size_t RoutineCount() const;
+
+    // ---- used by GameObject ----
+    void OnComponentAdded(Component& c);
+    void OnActiveChanged(GameObject& go, bool nowActive);
+
+private:
+    struct RoutineEntry {
+        RoutineId id;
+        Handle<Component> owner;
+        Routine routine;
+        bool stopped = false;
+        bool running = false;
+    };
+    struct InvokeEntry {
+        InvokeId id;
+        Handle<Component> owner;
+        double due;
+        std::int64_t frame;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+    struct DelayedDestroy {
+        Handle<GameObject> target;
+        double due;
+    };
+    struct System {
+        int id;
+        Phase phase;
+        SystemFn fn;
+    };
+
+    void RunSystems(Phase p);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunRoutines();
+    void EndOfFrame();
+    void FreeDestroyed();
+    void ApplySceneLoad();
+    void AdvanceAsync();
+
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    void MarkDestroyed(GameObject& go);
+    void MarkDestroyed(Component& c);
+    void Register(Component& c);
+
+    friend class Transform;
+    friend class Component;
+    static inline Runtime* current_ = nullptr;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;  // active scene and persistent ones
+    std::vector<Component*> registry_;                // creation order; null once freed
+    std::vector<Component*> startQueue_;
+    std::vector<GameObject*> batchObjects_;
+    int batchDepth_ = 0;
+    bool sceneBuilding_ = false;
+    bool freeing_ = false;
+    std::vector<Handle<Object>> destroyQueue_;  // marked objects (GameObject or Component)
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    RoutineId nextRoutine_ = 1;
+    InvokeId nextInvoke_ = 1;
+    std::vector<System> systems_;
+    int nextSystem_ = 1;
+    std::unique_ptr<TweenManager> tweens_;
+
+    std::map<std::string, std::function<void()>> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    std::shared_ptr<AsyncOperation> pendingAsync_;
+    std::unique_ptr<Injector> injector_;
+    std::unique_ptr<Injector> nextInjector_;
+};
+
+// Facades on the current runtime.
+inline void Destroy(GameObject& go) { Runtime::Current().Destroy(go); }
+inline void Destroy(GameObject& go, float delay) { Runtime::Current().Destroy(go, delay); }
+inline void Destroy(Component& c) { Runtime::Current().Destroy(c); }
+inline void DontDestroyOnLoad(GameObject& go) { Runtime::Current().DontDestroyOnLoad(go); }
+inline GameObject& Instantiate(const TemplateRef& t, Transform* parent = nullptr,
+                               glm::vec3 pos = glm::vec3(0.0f),
+                               glm::quat rot = glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+    return Runtime::Current().Instantiate(t, parent, pos, rot);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Runtime::Current().FindObjectOfType<T>(includeInactive);
+}
+
+struct SceneManager {
+    static void LoadScene(const std::string& name) { Runtime::Current().LoadScene(name); }
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) {
+        return Runtime::Current().LoadSceneAsync(name);
+    }
+    static const std::string& GetActiveSceneName() { return Runtime::Current().activeScene(); }
+};
+
+}  // namespace engine

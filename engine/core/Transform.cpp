@@ -1,0 +1,160 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+
+int Transform::childCount() const { return int(gameObject().children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    auto& ch = gameObject().children();
+    if (index < 0 || size_t(index) >= ch.size()) return nullptr;
+    return &ch[size_t(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+    for (auto& ch : gameObject().children())
+        if (ch->name() == childName) return &ch->transform();
+    return nullptr;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                  glm::scale(glm::mat4(1.0f), localScale);
+    if (Transform* p = parent()) return p->localToWorldMatrix() * m;
+    return m;
+}
+
+glm::vec3 Transform::position() const {
+    if (Transform* p = parent()) return p->TransformPoint(localPosition);
+    return localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+    if (Transform* p = parent())
+        localPosition = p->InverseTransformPoint(world);
+    else
+        localPosition = world;
+}
+
+glm::quat Transform::rotation() const {
+    if (Transform* p = parent()) return p->rotation() * localRotation;
+    return localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+    if (Transform* p = parent())
+        localRotation = glm::inverse(p->rotation()) * world;
+    else
+        localRotation = world;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    if (Transform* p = parent()) return p->lossyScale() * localScale;
+    return localScale;
+}
+
+glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(glm::quat(glm::radians(d))); }
+glm::vec3 Transform::localEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(localRotation));
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation = glm::quat(glm::radians(d)); }
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::vec3 dir = target - position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    dir = glm::normalize(dir);
+    glm::vec3 upv = worldUp;
+    if (std::abs(glm::dot(dir, glm::normalize(upv))) > 0.9999f) upv = {0, 0, 1};
+    // quatLookAtLH looks down +z, the engine's forward.
+    SetRotation(glm::quatLookAtLH(dir, upv));
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject& g = gameObject();
+    const auto& list = g.parent() ? g.parent()->children() : Runtime::Current().roots_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &g) return int(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject& g = gameObject();
+    GameObject* p = g.parent();
+    auto& list = p ? p->children_ : Runtime::Current().roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &g; });
+    if (it == list.end()) return;
+    auto self = std::move(*it);
+    list.erase(it);
+    index = std::clamp(index, 0, int(list.size()));
+    list.insert(list.begin() + index, std::move(self));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& g = gameObject();
+    GameObject* np = newParent ? &newParent->gameObject() : nullptr;
+    if (np == g.parent()) return;
+    for (GameObject* a = np; a; a = a->parent())
+        if (a == &g) return;  // would make a cycle
+    glm::vec3 wp = position();
+    glm::quat wr = rotation();
+    glm::vec3 ws = lossyScale();
+    bool wasActive = g.activeInHierarchy();
+
+    auto& rt = Runtime::Current();
+    std::unique_ptr<GameObject> self;
+    auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &g; });
+        if (it != list.end()) {
+            self = std::move(*it);
+            list.erase(it);
+        }
+    };
+    if (g.parent_)
+        take(g.parent_->children_);
+    else
+        take(rt.roots_);
+    if (!self) return;
+    g.parent_ = np;
+    if (np) {
+        np->children_.push_back(std::move(self));
+    } else {
+        rt.roots_.push_back(std::move(self));
+    }
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        glm::vec3 ps = np ? np->transform().lossyScale() : glm::vec3(1.0f);
+        localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                               ps.z != 0 ? ws.z / ps.z : ws.z);
+    }
+    bool nowActive = g.activeInHierarchy();
+    if (wasActive != nowActive) rt.OnActiveChanged(g, nowActive);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// One pointer snapshot per frame. The window (left mouse button or first finger), tests and the
+// bot push raw events; the Input phase turns them into the frame's snapshot. A press and a release
+// that arrive between two frames are delivered on consecutive frames, so no tap is lost.
+#include <deque>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+struct PointerState {
+    bool down = false;  // pressed this frame
+    bool held = false;  // pressed now (also true on the down frame)
+    bool up = false;    // released this frame
+    glm::vec2 position{0.0f};  // screen pixels, origin top-left
+};
+
+struct Screen {
+    static inline int width = 540;
+    static inline int height = 960;
+};
+
+class Input {
+public:
+    static const PointerState& pointer() { return state_; }
+    static bool GetMouseButtonDown(int button = 0) { return button == 0 && state_.down; }
+    static bool GetMouseButton(int button = 0) { return button == 0 && state_.held; }
+    static bool GetMouseButtonUp(int button = 0) { return button == 0 && state_.up; }
+    static glm::vec2 mousePosition() { return state_.position; }
+    static int touchCount() { return state_.held || state_.up ? 1 : 0; }
+
+    // Feeding.
+    static void PushPress(glm::vec2 p) { queue_.push_back({Kind::Press, p}); }
+    static void PushMove(glm::vec2 p) { queue_.push_back({Kind::Move, p}); }
+    static void PushRelease(glm::vec2 p) { queue_.push_back({Kind::Release, p}); }
+
+    // Called once per frame by the Input phase.
+    static void BeginFrame();
+    static void Reset();
+
+private:
+    enum class Kind { Press, Move, Release };
+    struct Event {
+        Kind kind;
+        glm::vec2 position;
+    };
+    static inline PointerState state_;
+    static inline std::deque<Event> queue_;
+};
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+#include "engine/io/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataDir.h"
+
+namespace engine {
+
+namespace {
+
+// Type codes are written to the file: never renumber them.
+enum TypeCode : int64_t { kInt32 = 1, kInt64 = 2, kBool = 3, kFloat = 4, kString = 5 };
+
+constexpr int kBusyTimeoutMs = 2000;
+
+// Puts a cached statement back to its initial state however the call using it ends, so no
+// read transaction stays open and no binding points at a dead string.
+struct ResetOnExit {
+    sqlite3_stmt* stmt;
+    ~ResetOnExit() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+int BindText(sqlite3_stmt* s, int index, const std::string& text) {
+    return sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& p, const std::string& suffix) {
+    return std::filesystem::path(p.string() + suffix);
+}
+
+// SQLite deletes the -wal of a file it fails to read as a database, so a file that is plainly
+// not one is caught before SQLite touches it and the whole set can be moved aside.
+bool HasForeignHeader(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[16] = {};
+    if (!in.read(header, sizeof header)) return in.gcount() > 0;
+    return std::memcmp(header, "SQLite format 3", sizeof header) != 0;
+}
+
+}  // namespace
+
+void SqliteStore::CloseDb::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void SqliteStore::Finalize::operator()(sqlite3_stmt* s) const {
+    sqlite3_finalize(s);
+}
+
+SqliteStore::SqliteStore(std::filesystem::path file) : path_(std::move(file)) {
+    const std::string name = path_.string();
+    std::string error;
+    if (!EnsureDir(path_.parent_path())) {
+        error = "cannot create its directory";
+    } else {
+        int rc = SQLITE_NOTADB;
+        if (HasForeignHeader(path_))
+            error = sqlite3_errstr(rc);
+        else
+            rc = Open(name, error);
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
+            Log::Error("KeyValueStore: {0} is not a usable database ({1}), starting a fresh one",
+                       name, error);
+            MoveAside();
+            rc = Open(name, error);
+        }
+        persistent_ = rc == SQLITE_OK;
+    }
+    if (persistent_) return;
+    Log::Error("KeyValueStore: cannot open {0} ({1}), values are kept for this run only", name,
+               error);
+    if (Open(":memory:", error) != SQLITE_OK)
+        Log::Error("KeyValueStore: no store at all ({0}), every read gives its default", error);
+}
+
+SqliteStore::~SqliteStore() = default;
+
+int SqliteStore::Open(const std::string& name, std::string& error) {
+    Close();
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        rc = sqlite3_exec(raw,
+                          "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                          "CREATE TABLE IF NOT EXISTS kv("
+                          "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+                          nullptr, nullptr, nullptr);
+    }
+    auto prepare = [&](Statement& out, const char* sql) {
+        if (rc != SQLITE_OK) return;
+        sqlite3_stmt* s = nullptr;
+        rc = sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        out.reset(s);
+    };
+    prepare(select_, "SELECT type, value FROM kv WHERE key = ?1");
+    prepare(upsert_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)");
+    prepare(delete_, "DELETE FROM kv WHERE key = ?1");
+    prepare(deleteAll_, "DELETE FROM kv");
+    if (rc == SQLITE_OK) return rc;
+    error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    Close();
+    return rc & 0xff;
+}
+
+void SqliteStore::Close() {
+    select_.reset();
+    upsert_.reset();
+    delete_.reset();
+    deleteAll_.reset();
+    db_.reset();
+}
+
+void SqliteStore::MoveAside() const {
+    std::error_code ec;
+    int n = 1;
+    while (std::filesystem::exists(WithSuffix(path_, ".corrupt-" + std::to_string(n)), ec)) ++n;
+    const std::string aside = ".corrupt-" + std::to_string(n);
+    for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+        const auto from = WithSuffix(path_, part);
+        if (!std::filesystem::exists(from, ec)) continue;
+        const auto to = WithSuffix(path_, aside + part);
+        std::filesystem::rename(from, to, ec);
+        if (ec)
+            Log::Error("KeyValueStore: cannot move {0} aside: {1}", from.string(), ec.message());
+        else
+            Log::Error("KeyValueStore: moved {0} to {1}", from.string(), to.string());
+    }
+}
+
+void SqliteStore::Run(sqlite3_stmt* stmt, int bindResult, const char* verb,
+                      const std::string& key) const {
+    ResetOnExit reset{stmt};
+    const int rc = bindResult == SQLITE_OK ? sqlite3_step(stmt) : bindResult;
+    if (rc != SQLITE_DONE)
+        Log::Error("KeyValueStore: cannot {0} {1} in {2}: {3}", verb, key, path_.string(),
+                   sqlite3_errmsg(db_.get()));
+}
+
+std::optional<KeyValueStore::Value> SqliteStore::Read(const std::string& key) const {
+    sqlite3_stmt* s = select_.get();
+    if (!s) return std::nullopt;
+    ResetOnExit reset{s};
+    int rc = BindText(s, 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        Log::Error("KeyValueStore: cannot read {0} from {1}: {2}", key, path_.string(),
+                   sqlite3_errmsg(db_.get()));
+        return std::nullopt;
+    }
+    const int64_t type = sqlite3_column_int64(s, 0);
+    const bool isInt = sqlite3_column_type(s, 1) == SQLITE_INTEGER;
+    const int64_t i = sqlite3_column_int64(s, 1);
+    using Lim32 = std::numeric_limits<int32_t>;
+    switch (type) {
+        case kInt32:
+            if (isInt && i >= Lim32::min() && i <= Lim32::max())
+                return Value(static_cast<int32_t>(i));
+            break;
+        case kInt64:
+            if (isInt) return Value(i);
+            break;
+        case kBool:
+            if (isInt) return Value(i != 0);
+            break;
+        case kFloat:
+            if (isInt && i >= 0 && i <= std::numeric_limits<uint32_t>::max())
+                return Value(std::bit_cast<float>(static_cast<uint32_t>(i)));
+            break;
+        case kString:
+            if (sqlite3_column_type(s, 1) == SQLITE_TEXT) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+                const int size = sqlite3_column_bytes(s, 1);
+                if (text) return Value(std::string(text, static_cast<size_t>(size)));
+            }
+            break;
+        default:
+            break;
+    }
+    Log::Warning("KeyValueStore: ignoring {0} in {1}: stored value has a wrong form", key,
+                 path_.string());
+    return std::nullopt;
+}
+
+void SqliteStore::Write(const std::string& key, Value value) {
+    sqlite3_stmt* s = upsert_.get();
+    if (!s) return;
+    int rc = BindText(s, 1, key);
+    auto bind = [&](int64_t type, int64_t i) {
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 2, type);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 3, i);
+    };
+    if (auto* v = std::get_if<int32_t>(&value)) bind(kInt32, *v);
+    if (auto* v = std::get_if<int64_t>(&value)) bind(kInt64, *v);
+    if (auto* v = std::get_if<bool>(&value)) bind(kBool, *v ? 1 : 0);
+    if (auto* v = std::get_if<float>(&value)) bind(kFloat, std::bit_cast<uint32_t>(*v));
+    if (auto* v = std::get_if<std::string>(&value)) {
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 2, kString);
+        if (rc == SQLITE_OK) rc = BindText(s, 3, *v);
+    }
+    Run(s, rc, "write", key);
+}
+
+void SqliteStore::DeleteKey(const std::string& key) {
+    if (sqlite3_stmt* s = delete_.get()) Run(s, BindText(s, 1, key), "delete", key);
+}
+
+void SqliteStore::DeleteAll() {
+    if (sqlite3_stmt* s = deleteAll_.get()) Run(s, SQLITE_OK, "delete", "all keys");
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/io/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The real device store: one SQLite table in WAL mode with full sync, one transaction per write,
+// so a value is on disk when Set returns and a crash never leaves a half-written save.
+// A file that is not a database is moved aside to <file>.corrupt-<n> and a fresh store starts;
+// if no file can be used at all, the store lives in memory for this run. Failures are logged.
+class SqliteStore final : public KeyValueStore {
+public:
+    explicit SqliteStore(std::filesystem::path file);
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // False when the file could not be used and values will not outlive this run.
+    bool Persistent() const { return persistent_; }
+
+protected:
+    std::optional<Value> Read(const std::string& key) const override;
+    void Write(const std::string& key, Value value) override;
+
+private:
+    struct CloseDb {
+        void operator()(sqlite3* db) const;
+    };
+    struct Finalize {
+        void operator()(sqlite3_stmt* s) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+    // Returns an SQLite result code; on failure error gets the reason and nothing stays open.
+    int Open(const std::string& name, std::string& error);
+    void Close();
+    void MoveAside() const;
+    // Steps a bound statement, or reports the failed binding; logs any failure.
+    void Run(sqlite3_stmt* stmt, int bindResult, const char* verb, const std::string& key) const;
+
+    std::filesystem::path path_;
+    bool persistent_ = false;
+    std::unique_ptr<sqlite3, CloseDb> db_;
+    Statement select_, upsert_, delete_, deleteAll_;
+};
+
+}  // namespace engine

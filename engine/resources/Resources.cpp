@@ -1,0 +1,87 @@
+#include "engine/resources/Resources.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+
+std::string DefaultRoot() {
+    if (const char* env = std::getenv("TL_RESOURCES_DIR"); env && *env) return env;
+    return TL_SOURCE_DIR "/assets/Resources";
+}
+
+std::string& CurrentRoot() {
+    static std::string root = DefaultRoot();
+    return root;
+}
+
+std::filesystem::path FilePath(std::string_view path) {
+    std::filesystem::path file = std::filesystem::path(CurrentRoot()) / std::string(path);
+    file += ".json";
+    return file;
+}
+
+}  // namespace
+
+void Resources::SetRoot(std::string root) {
+    CurrentRoot() = root.empty() ? DefaultRoot() : std::move(root);
+}
+
+std::string Resources::Root() {
+    return CurrentRoot();
+}
+
+bool Resources::IsValidPath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    if (path.find('\\') != std::string_view::npos) return false;
+    if (path.find('\0') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool Resources::Exists(std::string_view path) {
+    if (!IsValidPath(path)) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FilePath(path), ec);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    if (!IsValidPath(path)) {
+        // A NUL would cut the log line short; show the length instead.
+        bool printable = path.find('\0') == std::string_view::npos;
+        if (printable)
+            Log::Error("Resources: refused path \"{0}\"", path);
+        else
+            Log::Error("Resources: refused path with a NUL byte ({0} bytes)", path.size());
+        return std::nullopt;
+    }
+    std::filesystem::path file = FilePath(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        Log::Error("Resources: no file \"{0}\" ({1})", path, file.string());
+        return std::nullopt;
+    }
+    auto size = std::filesystem::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    std::string text;
+    if (!ec && in) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+    }
+    if (ec || !in || static_cast<uintmax_t>(in.gcount()) != size) {
+        Log::Error("Resources: cannot read \"{0}\" ({1})", path, file.string());
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace engine

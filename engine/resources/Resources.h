@@ -1,0 +1,42 @@
+#pragma once
+// Shipped data files under one root: `LoadText("lvl_3")` reads "<root>/lvl_3.json".
+// The root defaults to $TL_RESOURCES_DIR, else the source tree's assets/Resources.
+// Paths are relative and stay inside the root: absolute paths, "..", backslashes, NUL bytes and
+// empty paths are refused with a logged error. Main thread only.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+
+namespace engine {
+
+class Resources {
+public:
+    // An empty root restores the default.
+    static void SetRoot(std::string root);
+    static std::string Root();
+
+    static std::optional<std::string> LoadText(std::string_view path);
+    // For optional files: asks without logging.
+    static bool Exists(std::string_view path);
+
+    // Loads and reads a record; a failure is logged with the path.
+    template <class T>
+    static std::optional<T> Load(std::string_view path) {
+        std::optional<std::string> text = LoadText(path);
+        if (!text) return std::nullopt;
+        json::Result<T> result = json::Deserialize<T>(*text);
+        if (!result) {
+            Log::Error("Resources: cannot read \"{0}\": {1}", path, result.error);
+            return std::nullopt;
+        }
+        return std::move(result.value);
+    }
+
+    // True for a path LoadText would try to open.
+    static bool IsValidPath(std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/io/SqliteStore.h"
+#include "tests/engine/io/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(SqliteStore, CreatesItsDirectoryAndWritesThroughTheWal) {
+    test::TempDir dir;
+    const fs::path file = dir / "a/b/store.db";
+    engine::LogCapture log;
+    {
+        engine::SqliteStore s(file);
+        EXPECT_TRUE(s.Persistent());
+        s.Set("coins", int64_t{120});
+        EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+    }
+    engine::SqliteStore again(file);
+    EXPECT_EQ(again.Get("coins", int64_t{0}), 120);
+    EXPECT_FALSE(log.HasError());
+}
+
+// Reads one counter value from the child; false on end of stream or after a long silence.
+bool ReadValue(int fd, int64_t& out) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 10000) <= 0) return false;
+    return read(fd, &out, sizeof out) == static_cast<ssize_t>(sizeof out);
+}
+
+TEST(SqliteStoreCrash, KillMidWriteKeepsTheLastCommittedValue) {
+    test::TempDir dir;
+    const fs::path file = dir / "store.db";
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    int64_t stored = 0;
+    for (int round = 0; round < 4; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            engine::SqliteStore s(file);
+            const int64_t first = s.Get("counter", int64_t{0}) + 1;
+            for (int64_t i = first; i < first + 1000000; ++i) {
+                s.Set("counter", i);
+                if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(1);
+            }
+            _exit(0);
+        }
+        close(fds[1]);
+        const int wanted = std::uniform_int_distribution<int>(1, 200)(rng);
+        int64_t firstReported = 0, reported = 0, v = 0;
+        for (int n = 0; n < wanted && ReadValue(fds[0], v); ++n) {
+            if (n == 0) firstReported = v;
+            reported = v;
+        }
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
+        kill(pid, SIGKILL);
+        while (ReadValue(fds[0], v)) reported = v;
+        close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended early";
+        ASSERT_GT(reported, 0) << "child reported nothing";
+        EXPECT_EQ(firstReported, stored + 1) << "child did not continue from the saved value";
+
+        engine::LogCapture log;
+        engine::SqliteStore s(file);
+        stored = s.Get("counter", int64_t{-1});
+        EXPECT_TRUE(stored == reported || stored == reported + 1)
+            << "round " << round << ": stored " << stored << ", last reported " << reported;
+        EXPECT_FALSE(log.HasError());
+    }
+}
+
+TEST(SqliteStore, FailedWriteIsLoggedAndKeepsThePreviousValue) {
+    test::TempDir dir;
+    const fs::path file = dir / "store.db";
+    {
+        engine::SqliteStore s(file);
+        s.Set("name", "old");
+        s.Set("coins", 5);
+    }
+    // A full disk, made with a file size limit in a child so this process keeps its own.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        engine::LogCapture log;
+        engine::SqliteStore s(file);
+        rlimit limit{256 * 1024, 256 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        try {
+            s.Set("name", std::string(4 << 20, 'x'));
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(log.HasError("cannot write name in " + file.string()) ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no limit, 3: threw, 4: no error logged";
+
+    engine::LogCapture log;
+    engine::SqliteStore s(file);
+    EXPECT_EQ(s.Get("name", ""), "old");
+    EXPECT_EQ(s.Get("coins", 0), 5);
+    EXPECT_FALSE(log.HasError());
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(const fs::path& file);
+};
+
+TEST(SqliteStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    const std::vector<Damage> damages = {
+        {"garbage bytes with a wal",
+         [](const fs::path& file) {
+             std::string junk(10000, '\0');
+             for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 37 + 11);
+             test::WriteFile(file, junk);
+             test::WriteFile(file.string() + "-wal", junk.substr(0, 500));
+         }},
+        {"damaged schema page",
+         [](const fs::path& file) {
+             { engine::SqliteStore(file).Set("coins", 5); }
+             std::string bytes = test::ReadFile(file);
+             ASSERT_GT(bytes.size(), 4096u);
+             std::fill(bytes.begin() + 100, bytes.begin() + 4096, '\xAB');
+             test::WriteFile(file, bytes);
+         }},
+    };
+    test::TempDir dir;
+    const fs::path file = dir / "store.db";
+    int n = 0;
+    for (auto& d : damages) {
+        SCOPED_TRACE(d.name);
+        ++n;
+        d.apply(file);
+        const std::string damaged = test::ReadFile(file);
+        const bool hadWal = fs::exists(file.string() + "-wal");
+        const std::string aside = file.string() + ".corrupt-" + std::to_string(n);
+        engine::LogCapture log;
+        {
+            engine::SqliteStore s(file);
+            EXPECT_TRUE(log.HasError(file.string()));
+            EXPECT_TRUE(log.HasError(aside));
+            EXPECT_TRUE(s.Persistent());
+            EXPECT_EQ(s.Get("coins", 0), 0);
+            s.Set("coins", 9);
+        }
+        EXPECT_EQ(test::ReadFile(aside), damaged);
+        EXPECT_EQ(fs::exists(aside + "-wal"), hadWal);
+        log.Clear();
+        EXPECT_EQ(engine::SqliteStore(file).Get("coins", 0), 9);
+        EXPECT_FALSE(log.HasError());
+    }
+}
+
+TEST(SqliteStore, UnusablePathFallsBackToMemoryForTheRun) {
+    test::TempDir dir;
+    test::WriteFile(dir / "plain-file", "x");
+    for (const fs::path& file : {dir / "plain-file/sub/store.db", dir.Path()}) {
+        SCOPED_TRACE(file.string());
+        engine::LogCapture log;
+        engine::SqliteStore s(file);
+        EXPECT_TRUE(log.HasError(file.string()));
+        EXPECT_FALSE(s.Persistent());
+        s.Set("k", 3);
+        EXPECT_EQ(s.Get("k", 0), 3);
+    }
+}
+
+}  // namespace

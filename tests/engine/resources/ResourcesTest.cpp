@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+struct Level {
+    int number = 0;
+    std::vector<int> enemies;
+    std::string name = "unnamed";
+};
+TL_RECORD(Level, number, enemies, name)
+
+namespace fs = std::filesystem;
+
+// A temporary root with a few files; restores the previous root afterwards.
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = engine::Resources::Root();
+        root_ = fs::temp_directory_path() / ("tl-resources-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "levels");
+        Write("lvl_1.json", R"({"number":1,"enemies":[2,3]})");
+        Write("levels/boss.json", R"({"number":"nine"})");
+        Write("broken.json", "{");
+        Write("empty.json", "");
+        Write("plain.txt", "{}");
+        fs::create_directories(root_ / "folder.json");
+        engine::Resources::SetRoot(root_.string());
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(previous_);
+        fs::remove_all(root_);
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(root_ / name, std::ios::binary) << text;
+    }
+
+    fs::path root_;
+    std::string previous_;
+};
+
+}  // namespace
+
+TEST_F(ResourcesTest, LoadsTextByPathWithoutExtension) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Resources::LoadText("lvl_1"), R"({"number":1,"enemies":[2,3]})");
+    EXPECT_EQ(engine::Resources::LoadText("levels/boss"), R"({"number":"nine"})");
+    EXPECT_EQ(engine::Resources::LoadText("./lvl_1"), R"({"number":1,"enemies":[2,3]})");
+    EXPECT_EQ(engine::Resources::LoadText("empty"), "");
+    EXPECT_TRUE(engine::Resources::Exists("lvl_1"));
+    EXPECT_FALSE(engine::Resources::Exists("lvl_2"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(ResourcesTest, RefusesPathsOutsideTheRootAndMissingFiles) {
+    const std::vector<std::string> refused = {
+        "",
+        "/etc/passwd",
+        "..",
+        "../outside",
+        "levels/../../outside",
+        "levels/..",
+        "levels\\boss",
+        std::string("lvl_1\0x", 7),
+    };
+    for (const std::string& path : refused) {
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::Resources::LoadText(path)) << path;
+        EXPECT_FALSE(engine::Resources::Exists(path)) << path;
+        EXPECT_TRUE(log.HasError("Resources: refused path")) << path;
+    }
+    for (const char* path : {"lvl_2", "plain", "plain.txt", "lvl_1.json", "folder"}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::Resources::LoadText(path)) << path;
+        EXPECT_TRUE(log.HasError(path)) << path;
+    }
+    // Names that merely contain dots are fine.
+    EXPECT_TRUE(engine::Resources::IsValidPath("a..b/..c/d.."));
+}
+
+TEST_F(ResourcesTest, LoadReadsRecordsAndLogsFailuresWithThePath) {
+    engine::LogCapture log;
+    auto level = engine::Resources::Load<Level>("lvl_1");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->number, 1);
+    EXPECT_EQ(level->enemies, (std::vector<int>{2, 3}));
+    EXPECT_EQ(level->name, "unnamed");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+
+    EXPECT_FALSE(engine::Resources::Load<Level>("levels/boss"));
+    EXPECT_TRUE(log.HasError("Resources: cannot read \"levels/boss\": number: expected integer"));
+    EXPECT_FALSE(engine::Resources::Load<Level>("broken"));
+    EXPECT_TRUE(log.HasError("Resources: cannot read \"broken\": malformed JSON"));
+    EXPECT_FALSE(engine::Resources::Load<Level>("../outside"));
+}
+
+TEST(Resources, EmptyRootRestoresTheDefault) {
+    const std::string previous = engine::Resources::Root();
+    engine::Resources::SetRoot("/somewhere/else");
+    EXPECT_EQ(engine::Resources::Root(), "/somewhere/else");
+    engine::Resources::SetRoot("");
+    const char* env = std::getenv("TL_RESOURCES_DIR");
+    EXPECT_EQ(engine::Resources::Root(),
+              env && *env ? std::string(env) : std::string(TL_SOURCE_DIR "/assets/Resources"));
+    engine::Resources::SetRoot(previous);
+}
