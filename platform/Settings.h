@@ -1,0 +1,29 @@
+#pragma once
+// Secrets and build settings (the ad SDK key, the debug access code) come from the environment
+// or from settings.json in the data directory, never from the source. Values are never logged.
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace platform {
+
+class Settings {
+public:
+    static constexpr const char* kAdSdkKey = "TL_AD_SDK_KEY";
+    static constexpr const char* kDebugAccessCode = "TL_DEBUG_ACCESS_CODE";
+    static constexpr const char* kFileName = "settings.json";
+
+    // Reads settings.json once; a missing file is fine, a malformed one is logged and ignored.
+    explicit Settings(const std::filesystem::path& dataDir);
+
+    // The environment variable of that name when set and not empty, else the file's string
+    // member of that name, else "".
+    std::string Get(const std::string& name) const;
+    std::string AdSdkKey() const { return Get(kAdSdkKey); }
+    std::string DebugAccessCode() const { return Get(kDebugAccessCode); }
+
+private:
+    std::map<std::string, std::string> file_;
+};
+
+}  // namespace platform

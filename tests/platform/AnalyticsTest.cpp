@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "platform/AdImpressionForwarding.h"
+#include "platform/EventFile.h"
+#include "platform/ads/FakeAdMediation.h"
+#include "platform/analytics/FakeAnalytics.h"
+#include "platform/analytics/LocalAnalytics.h"
+#include "platform/attribution/FakeAttribution.h"
+#include "platform/attribution/LocalAttribution.h"
+#include "tests/platform/TempDir.h"
+
+using namespace platform::analytics;
+using platform::EventFile;
+using platform::attribution::AdRevenue;
+using platform_test::TempDir;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr float kStep = 1.0f / 64;
+
+AdRevenue BannerRevenue() {
+    AdRevenue r;
+    r.mediationPlatform = "mediation";
+    r.currency = "USD";
+    r.revenue = 0.0125;
+    r.adUnitId = "ban";
+    r.adType = "BANNER";
+    r.revenuePrecision = "estimated";
+    r.mediationNetwork = "House Ads";
+    return r;
+}
+
+// Sends one of each call; both services under test see the same sequence.
+void SendAll(IAnalytics& analytics, platform::attribution::IAttribution& attribution) {
+    analytics.Initialize();
+    analytics.SetEnabledManualSessionHandling(false);
+    analytics.NewProgressionEvent(ProgressionStatus::Start, {"LEVEL3"});
+    analytics.NewProgressionEvent(ProgressionStatus::Complete, {"a", "b", "c"}, 120);
+    analytics.NewDesignEvent("FINISH_LEVEL_3");
+    analytics.NewDesignEvent("x", 0.1f);
+    analytics.NewDesignEvent("LEVEL_LENGTH",
+                             {{"LEVEL_LENGTH", 12.5},
+                              {"LEVEL", 3},
+                              {"LEVEL_STATUS", "FINISH"},
+                              {"MONEY_TOTAL", std::int64_t{1} << 40},
+                              {"flag", true}},
+                             false);
+    analytics.NewDesignEvent("is_first_open", CustomFields{}, false);
+    attribution.LogEvent("WATCH_3_ADS");
+    attribution.LogAdRevenue(BannerRevenue());
+    analytics.NewResourceEvent(ResourceFlow::Source, "coin", 10, "reward", "spin");
+    analytics.OnAdImpression({"inter", "Interstitial", "House Ads", "", 0.02, "estimated"});
+    analytics.SubscribeAdImpressions();
+    analytics.OnAdImpression({"inter", "Interstitial", "House Ads", "", 0.02, "estimated"});
+}
+
+const std::vector<std::string> kWantLines = {
+    R"({"source":"analytics","type":"initialize"})",
+    R"({"source":"analytics","type":"manual_session_handling","enabled":false})",
+    R"({"source":"analytics","type":"progression","status":"Start","parts":["LEVEL3"]})",
+    R"({"source":"analytics","type":"progression","status":"Complete","parts":["a","b","c"],"score":120})",
+    R"({"source":"analytics","type":"design","name":"FINISH_LEVEL_3"})",
+    R"({"source":"analytics","type":"design","name":"x","value":0.1})",
+    R"({"source":"analytics","type":"design","name":"LEVEL_LENGTH","fields":{"LEVEL_LENGTH":12.5,"LEVEL":3,"LEVEL_STATUS":"FINISH","MONEY_TOTAL":1099511627776,"flag":true}})",
+    R"({"source":"analytics","type":"design","name":"is_first_open","fields":{}})",
+    R"({"source":"attribution","type":"event","name":"WATCH_3_ADS"})",
+    R"({"source":"attribution","type":"ad_revenue","mediation_platform":"mediation","currency":"USD","revenue":0.0125,"ad_unit_id":"ban","ad_type":"BANNER","precision":"estimated","network":"House Ads","placement":""})",
+    R"({"source":"analytics","type":"resource","flow":"Source","currency":"coin","amount":10.0,"item_type":"reward","item_id":"spin"})",
+    R"({"source":"analytics","type":"subscribe_ad_impressions"})",
+    R"({"source":"analytics","type":"ad_impression","ad_unit_id":"inter","ad_format":"Interstitial","network":"House Ads","placement":"","revenue":0.02,"precision":"estimated"})",
+};
+
+}  // namespace
+
+TEST(PlatformLocalAnalytics, WritesOneExactJsonLinePerCallSharedWithAttribution) {
+    TempDir dir;
+    auto events = EventFile::InDataDir(dir.Path() / "sub");  // the directory is made on demand
+    LocalAnalytics analytics(events, dir.Path() / "remote_config.json");
+    platform::attribution::LocalAttribution attribution(events);
+    SendAll(analytics, attribution);
+    EXPECT_THAT(TempDir::LinesOf(events->Path()), testing::ElementsAreArray(kWantLines));
+}
+
+TEST(PlatformLocalAnalytics, ProgressionNeedsOneToThreeParts) {
+    TempDir dir;
+    engine::LogCapture log;
+    auto events = EventFile::InDataDir(dir.Path());
+    LocalAnalytics analytics(events, dir.Path() / "none.json");
+    analytics.NewProgressionEvent(ProgressionStatus::Start, {});
+    analytics.NewProgressionEvent(ProgressionStatus::Fail, {"1", "2", "3", "4"});
+    EXPECT_THAT(TempDir::LinesOf(events->Path()), IsEmpty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+}
+
+TEST(PlatformFakeAnalytics, RecordsOnTheTimelineSharedWithAttribution) {
+    auto timeline = std::make_shared<platform::EventTimeline>();
+    FakeAnalytics analytics(timeline);
+    platform::attribution::FakeAttribution attribution(timeline);
+    SendAll(analytics, attribution);
+    EXPECT_THAT(timeline->Lines(), testing::ElementsAreArray(kWantLines));
+    EXPECT_TRUE(analytics.IsInitialized());
+}
+
+class PlatformRemoteConfig : public testing::Test {
+protected:
+    void Make() {
+        analytics = std::make_unique<LocalAnalytics>(EventFile::InDataDir(dir.Path()),
+                                                     dir.Path() / "remote_config.json");
+        analytics->onRemoteConfigUpdated.Add([this] { ++updates; });
+    }
+    void Run(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5f); i < n; ++i)
+            analytics->Tick(kStep);
+    }
+
+    TempDir dir;
+    std::unique_ptr<LocalAnalytics> analytics;
+    int updates = 0;
+};
+
+TEST_F(PlatformRemoteConfig, DeliversTheFileOnceShortlyAfterInitialisation) {
+    dir.Write(
+        "remote_config.json",
+        R"({"focus_ad":"true","c_fly_ads":7,"turn_on_ads":true,"ratio":0.5,"theme_game":" 1"})");
+    Make();
+    Run(1);  // nothing before initialisation
+    EXPECT_EQ(updates, 0);
+    analytics->Initialize();
+    Run(LocalAnalytics::kRemoteConfigDelaySeconds - kStep);
+    EXPECT_EQ(updates, 0);
+    EXPECT_FALSE(analytics->IsRemoteConfigReady());
+    EXPECT_EQ(analytics->GetRemoteConfigValue("focus_ad", "false"), "false");
+    analytics->Tick(kStep);
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(analytics->IsRemoteConfigReady());
+    EXPECT_EQ(analytics->GetRemoteConfigValue("focus_ad", "false"), "true");
+    EXPECT_EQ(analytics->GetRemoteConfigValue("c_fly_ads", "5"), "7");
+    EXPECT_EQ(analytics->GetRemoteConfigValue("turn_on_ads", "false"), "true");
+    EXPECT_EQ(analytics->GetRemoteConfigValue("ratio", ""), "0.5");
+    EXPECT_EQ(analytics->GetRemoteConfigValue("theme_game", "0"), " 1");  // text as written
+    EXPECT_EQ(analytics->GetRemoteConfigValue("show_review", "5"), "5");
+    Run(10);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(
+        dir.Lines("events.jsonl").back(),
+        R"({"source":"analytics","type":"remote_config","values":{"focus_ad":"true","c_fly_ads":"7","turn_on_ads":"true","ratio":"0.5","theme_game":" 1"}})");
+}
+
+TEST_F(PlatformRemoteConfig, BadOrMissingFileGivesNoUpdate) {
+    struct Case {
+        const char* name;
+        const char* text;  // null: no file
+        bool error;
+    };
+    const std::vector<Case> cases = {
+        {"missing", nullptr, false},
+        {"not json", R"({"focus_ad": tru)", true},
+        {"empty", "", true},
+        {"not an object", R"(["focus_ad","true"])", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        std::filesystem::remove(dir.Path() / "remote_config.json");
+        if (c.text) dir.Write("remote_config.json", c.text);
+        updates = 0;
+        Make();
+        analytics->Initialize();
+        Run(1);
+        EXPECT_EQ(updates, 0);
+        EXPECT_FALSE(analytics->IsRemoteConfigReady());
+        EXPECT_EQ(analytics->GetRemoteConfigValue("focus_ad", "false"), "false");
+        EXPECT_EQ(log.HasError("remote_config.json"), c.error);
+    }
+}
+
+TEST_F(PlatformRemoteConfig, MembersOfOtherKindsAreSkippedAndTheRestDelivered) {
+    engine::LogCapture log;
+    dir.Write("remote_config.json", R"({"a":null,"b":[1],"c":{"d":1},"e":"ok"})");
+    Make();
+    analytics->Initialize();
+    Run(1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(analytics->GetRemoteConfigValue("a", "da"), "da");
+    EXPECT_EQ(analytics->GetRemoteConfigValue("e", ""), "ok");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
+}
+
+TEST(PlatformFakeAnalytics, RemoteValuesShowOnlyWithAPushedUpdate) {
+    FakeAnalytics analytics;
+    std::vector<std::string> seen;
+    analytics.onRemoteConfigUpdated.Add(
+        [&] { seen.push_back(analytics.GetRemoteConfigValue("inter_end_1", "3")); });
+    std::vector<TrackingAuthorization> answers;
+    analytics.onTrackingAuthorization.Add([&](TrackingAuthorization a) { answers.push_back(a); });
+
+    analytics.SetRemoteValue("inter_end_1", "4");
+    EXPECT_EQ(analytics.GetRemoteConfigValue("inter_end_1", "3"), "3");
+    analytics.PushRemoteConfigUpdate();
+    analytics.ClearRemoteValues();
+    analytics.PushRemoteConfigUpdate();
+    EXPECT_THAT(seen, ElementsAre("4", "3"));
+    EXPECT_TRUE(analytics.IsRemoteConfigReady());
+
+    analytics.AnswerTrackingPermission(TrackingAuthorization::Denied);
+    EXPECT_THAT(answers, ElementsAre(TrackingAuthorization::Denied));
+}
+
+TEST(PlatformAdImpressions, ReachAnalyticsOnlyAfterTheSubscription) {
+    platform::ads::FakeAdMediation ads;
+    FakeAnalytics analytics;
+    platform::ConnectAdImpressions(ads, analytics);
+    ads.LoadRewardedAd("rew");
+    ads.PayRevenue("rew");
+    analytics.SubscribeAdImpressions();
+    ads.ShowRewardedAd("rew", "spin");
+    ads.PayRevenue("rew");
+    EXPECT_THAT(
+        analytics.Timeline().Lines(),
+        ElementsAre(
+            R"({"source":"analytics","type":"subscribe_ad_impressions"})",
+            R"({"source":"analytics","type":"ad_impression","ad_unit_id":"rew","ad_format":"Rewarded","network":"FakeNetwork","placement":"spin","revenue":0.01,"precision":"exact"})"));
+}
