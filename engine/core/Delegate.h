@@ -4,6 +4,7 @@
 // object goes quiet (and is pruned from multicasts) once that object is destroyed.
 #include <algorithm>
 #include <any>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <type_traits>

@@ -47,29 +47,34 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
+    // T may also be an interface that scene components implement (it must be polymorphic).
     Handle(T* p) {
-        if (p) {
-            anchor_ = static_cast<const Object*>(p)->anchor_;
+        const Object* o = nullptr;
+        if constexpr (std::is_base_of_v<Object, T>)
+            o = static_cast<const Object*>(p);
+        else if (p)
+            o = dynamic_cast<const Object*>(p);
+        if (o) {
+            anchor_ = o->anchor_;
             ptr_ = p;
+            obj_ = o;
         }
     }
     Handle(T& r) : Handle(&r) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : anchor_(other.anchor_), ptr_(other.ptr_) {}
+    Handle(const Handle<U>& other) : anchor_(other.anchor_), ptr_(other.ptr_), obj_(other.obj_) {}
 
     T* get() const { return anchor_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     // Live and not marked for destruction this frame.
-    bool alive() const {
-        T* p = get();
-        return p && !static_cast<const Object*>(p)->IsDestroyed();
-    }
+    bool alive() const { return get() && !obj_->IsDestroyed(); }
     void reset() {
         anchor_.reset();
         ptr_ = nullptr;
+        obj_ = nullptr;
     }
 
     template <class U>
@@ -88,6 +93,7 @@ private:
     friend class Handle;
     std::weak_ptr<detail::Anchor> anchor_;
     T* ptr_ = nullptr;
+    const Object* obj_ = nullptr;
 };
 
 }  // namespace engine

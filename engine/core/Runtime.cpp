@@ -85,7 +85,11 @@ void Runtime::Register(Component& c) {
 void Runtime::OnComponentAdded(Component& c) {
     Register(c);
     GameObject& g = c.gameObject();
-    if (g.awakeDeferred_ || dynamic_cast<Transform*>(&c)) return;
+    if (dynamic_cast<Transform*>(&c)) return;
+    if (g.awakeDeferred_) {
+        if (injecting_ && injector_) SafeCall("Inject", [&] { injector_->InjectComponent(c); });
+        return;
+    }
     if (injector_) SafeCall("Inject", [&] { injector_->InjectComponent(c); });
     if (g.activeInHierarchy() && !c.IsDestroyed()) ActivateComponent(c);
 }
@@ -141,7 +145,9 @@ void Runtime::EndBatch() {
     auto objects = std::move(batchObjects_);
     batchObjects_.clear();
     std::unordered_set<GameObject*> inBatch(objects.begin(), objects.end());
-    for (auto* g : objects) g->awakeDeferred_ = false;
+    // Objects stay deferred while they are injected, so a component the container adds to them
+    // is injected at once but awakes with the rest of the batch.
+    injecting_ = true;
     if (injector_ && !sceneBuilding_) {
         for (auto* g : objects)
             if (!inBatch.count(g->parent_) && !g->IsDestroyed())
@@ -156,6 +162,8 @@ void Runtime::EndBatch() {
             SafeCall("Inject", [&] { injector_->InjectScene(sceneRoots); });
         }
     }
+    injecting_ = false;
+    for (auto* g : objects) g->awakeDeferred_ = false;
     // Every Awake of the batch runs before any of its Starts (those come next frame).
     for (auto* g : objects) {
         if (g->IsDestroyed() || !g->activeInHierarchy()) continue;

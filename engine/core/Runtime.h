@@ -156,6 +156,7 @@ private:
     std::vector<GameObject*> batchObjects_;
     int batchDepth_ = 0;
     bool sceneBuilding_ = false;
+    bool injecting_ = false;
     bool freeing_ = false;
     std::vector<Handle<Object>> destroyQueue_;  // marked objects (GameObject or Component)
     std::vector<std::unique_ptr<RoutineEntry>> routines_;

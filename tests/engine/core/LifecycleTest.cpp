@@ -245,3 +245,29 @@ TEST_F(LifecycleTest, TransformParentingKeepsWorldPose) {
 }
 
 }  // namespace
+
+namespace {
+struct IPing {
+    virtual ~IPing() = default;
+    virtual int Ping() = 0;
+};
+struct Pinger : engine::Component, IPing {
+    int Ping() override { return 7; }
+};
+
+TEST(Handle, HoldsAnInterfaceOfAComponentAndReadsNullAfterDestroy) {
+    tl::test::World world;
+    auto& p = engine::GameObject::Create("p").AddComponent<Pinger>();
+    engine::Handle<IPing> h(static_cast<IPing*>(&p));
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->Ping(), 7);
+    engine::Destroy(p.gameObject());
+    EXPECT_FALSE(h.alive());
+    world.Step();
+    EXPECT_FALSE(h);
+    struct Plain : IPing {
+        int Ping() override { return 1; }
+    } plain;
+    EXPECT_FALSE(engine::Handle<IPing>(&plain));  // not a scene object: no handle
+}
+}  // namespace
