@@ -1,0 +1,88 @@
+#include "engine/anim/AnimatorController.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AnimatorState& AnimatorState::AddEvent(float time, std::string eventName) {
+    clip.events.push_back({time, std::move(eventName)});
+    return *this;
+}
+
+AnimatorTransition& AnimatorTransition::WhenBool(std::string parameter, bool value) {
+    conditions.push_back({value ? AnimatorCondition::Mode::If : AnimatorCondition::Mode::IfNot,
+                          std::move(parameter)});
+    return *this;
+}
+
+AnimatorTransition& AnimatorTransition::WhenTrigger(std::string parameter) {
+    conditions.push_back({AnimatorCondition::Mode::Trigger, std::move(parameter)});
+    return *this;
+}
+
+AnimatorTransition& AnimatorTransition::AfterExitTime(float normalizedTime) {
+    hasExitTime = true;
+    exitTime = normalizedTime;
+    return *this;
+}
+
+AnimatorTransition& AnimatorTransition::ToSelf(bool allowed) {
+    canTransitionToSelf = allowed;
+    return *this;
+}
+
+AnimatorController& AnimatorController::AddBool(std::string name, bool defaultValue) {
+    parameters_.push_back({std::move(name), AnimatorParameterType::Bool, defaultValue});
+    return *this;
+}
+
+AnimatorController& AnimatorController::AddTrigger(std::string name) {
+    parameters_.push_back({std::move(name), AnimatorParameterType::Trigger, false});
+    return *this;
+}
+
+AnimatorState& AnimatorController::AddState(std::string name, float clipLength, bool loop) {
+    AnimationClip clip;
+    clip.length = clipLength;
+    clip.loop = loop;
+    return AddState(std::move(name), std::move(clip));
+}
+
+AnimatorState& AnimatorController::AddState(std::string name, AnimationClip clip) {
+    if (FindState(name) >= 0) Log::Warning("AnimatorController: state '{0}' added twice", name);
+    states_.push_back({std::move(name), std::move(clip), 1.0f});
+    return states_.back();
+}
+
+AnimatorTransition& AnimatorController::AddTransition(std::string from, std::string to) {
+    transitions_.push_back({});
+    auto& t = transitions_.back();
+    t.from = std::move(from);
+    t.to = std::move(to);
+    return t;
+}
+
+AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) {
+    return AddTransition("", std::move(to));
+}
+
+void AnimatorController::SetDefaultState(std::string_view name) {
+    int i = FindState(name);
+    if (i < 0) {
+        Log::Warning("AnimatorController: no state '{0}' to make the default", name);
+        return;
+    }
+    default_ = i;
+}
+
+int AnimatorController::FindState(std::string_view name) const {
+    for (size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].name == name) return int(i);
+    return -1;
+}
+
+int AnimatorController::defaultState() const {
+    return states_.empty() ? -1 : default_;
+}
+
+}  // namespace engine

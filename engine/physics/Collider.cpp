@@ -1,0 +1,64 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+std::vector<Collider*>& Registry() {
+    static std::vector<Collider*> all;
+    return all;
+}
+}  // namespace
+
+const std::vector<Collider*>& physics::detail::AllColliders() {
+    return Registry();
+}
+
+physics::Pose physics::WorldPose(const Transform& t) {
+    constexpr int kMaxDepth = 32;
+    const Transform* chain[kMaxDepth];
+    int n = 0;
+    for (const Transform* p = &t; p; p = p->parent()) {
+        if (n == kMaxDepth) return {t.position(), t.rotation(), t.lossyScale()};
+        chain[n++] = p;
+    }
+    Pose w;
+    for (int i = n - 1; i >= 0; --i) {
+        const Transform& c = *chain[i];
+        w.position += w.rotation * (w.scale * c.localPosition);
+        w.rotation = w.rotation * c.localRotation;
+        w.scale *= c.localScale;
+    }
+    return w;
+}
+
+Collider::Collider() : runtime_(Runtime::TryCurrent()) {
+    Registry().push_back(this);
+    if (runtime_) physics::Install(*runtime_);
+}
+
+Collider::~Collider() {
+    auto& all = Registry();
+    auto it = std::find(all.begin(), all.end(), this);
+    if (it != all.end()) all.erase(it);
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    if (glm::dot(ray.direction, ray.direction) < 1e-12f) return false;
+    glm::vec3 d = glm::normalize(ray.direction);
+    physics::CastResult r;
+    if (!physics::Cast(WorldShape(), ray.origin, d, maxDistance, 0.0f, r) || r.startedInside)
+        return false;
+    hit.collider = const_cast<Collider*>(this);
+    hit.gameObject = &gameObject();
+    hit.point = ray.origin + d * r.distance;
+    hit.normal = r.normal;
+    hit.distance = r.distance;
+    return true;
+}
+
+}  // namespace engine

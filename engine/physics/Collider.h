@@ -1,0 +1,51 @@
+#pragma once
+// Base of the collider shapes. A collider counts while it is enabled and its object is active; it
+// follows its transform's world position, rotation and scale (a non-uniform scale under a rotated
+// parent is taken as the lossy scale). Triggers report contacts through OnTriggerEnter.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/physics/Geometry.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+namespace physics {
+class TriggerSystem;
+
+struct Pose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+};
+// World pose from the parent chain, without building matrices.
+Pose WorldPose(const Transform& t);
+}  // namespace physics
+
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    bool isTrigger = false;
+
+    // The shape at the transform's current pose, in world space.
+    virtual physics::Shape WorldShape() const = 0;
+    // Against this collider alone, whatever its layer, trigger flag or active state.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+
+private:
+    friend class Physics;
+    friend class physics::TriggerSystem;
+    Runtime* runtime_ = nullptr;
+    // Where the shape's centre was at the previous contact pass, for swept contacts.
+    glm::vec3 sweptFrom_{0.0f};
+    std::uint64_t sweptPass_ = 0;
+};
+
+namespace physics::detail {
+// Every collider alive, in creation order.
+const std::vector<Collider*>& AllColliders();
+}  // namespace physics::detail
+
+}  // namespace engine
