@@ -1,0 +1,16 @@
+#pragma once
+// The process's audio backend; the null one until the window (or a test) sets another.
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class Audio {
+public:
+    static AudioBackend& backend();
+    // nullptr restores the null backend.
+    static void SetBackend(std::shared_ptr<AudioBackend> backend);
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// A label. Sizes are in canvas units. Measuring goes through a pluggable measurer: headless runs
+// use an approximation, the window plugs in the real font's metrics.
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+class Text : public Graphic {
+public:
+    using Measurer = std::function<glm::vec2(std::string_view text, int fontSize, bool bold)>;
+
+    Text() { color = Color(0.2f, 0.2f, 0.2f, 1.0f); }
+
+    std::string text;
+    int fontSize = 36;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool bold = false;
+    // Picks the largest size from minSize to maxSize at which the text fits the rectangle.
+    bool bestFit = false;
+    int minSize = 10;
+    int maxSize = 60;
+
+    float preferredWidth() const;
+    float preferredHeight() const;
+    // The size drawn: fontSize, or the best fit.
+    int ResolvedFontSize() const;
+
+    // Width and height of the text's block, '\n' starting a new line. nullptr restores the
+    // approximation.
+    static void SetMeasurer(Measurer measurer);
+    static glm::vec2 Measure(std::string_view text, int fontSize, bool bold);
+};
+
+}  // namespace engine

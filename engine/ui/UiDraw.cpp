@@ -1,0 +1,154 @@
+#include "engine/ui/UiDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiWalk.h"
+
+namespace engine {
+namespace {
+
+Color Mul(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+void Place(DrawItem& it, const glm::mat3& toScreen, const Rect& local) {
+    it.localToScreen = toScreen;
+    it.local = local;
+    it.corners = {ui::Apply(toScreen, {local.xMin(), local.yMin()}),
+                  ui::Apply(toScreen, {local.xMin(), local.yMax()}),
+                  ui::Apply(toScreen, {local.xMax(), local.yMax()}),
+                  ui::Apply(toScreen, {local.xMax(), local.yMin()})};
+    const glm::vec2 c = ui::Apply(toScreen, local.center());
+    const float w = local.width * glm::length(glm::vec2(toScreen[0]));
+    const float h = local.height * glm::length(glm::vec2(toScreen[1]));
+    it.rect = {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    it.rotation = glm::degrees(std::atan2(toScreen[0][1], toScreen[0][0]));
+}
+
+}  // namespace
+
+void ForEachDrawable(const Runtime& rt, const std::function<void(const DrawItem&)>& fn) {
+    ui::WalkUi(rt, [&](const ui::UiNode& n) {
+        const float sf = n.canvas->ScaleFactor();
+        const glm::mat3 canvasToScreen(sf, 0, 0, 0, -sf, 0, 0, float(Screen::height), 1);
+        const glm::mat3 toScreen = canvasToScreen * n.frame.toCanvas;
+        Rect clip;
+        if (n.clipped) {
+            clip = ui::Bounds(canvasToScreen, n.clip);
+            if (clip.Empty()) return;
+        }
+        for (auto& c : n.object->components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || g->IsDestroyed() || !g->enabled()) continue;
+            DrawItem it;
+            it.object = n.object;
+            it.sortOrder = n.canvas->sortOrder;
+            it.color = Mul(g->color, g->tint());
+            it.color.a *= n.alpha;
+            if (!(it.color.a > 0.0f)) continue;
+            it.clipped = n.clipped;
+            it.clip = clip;
+            if (auto* img = dynamic_cast<Image*>(g)) {
+                if (!(img->fillAmount() > 0.0f)) continue;
+                const Rect local = img->DrawRect(n.frame.local);
+                if (local.Empty()) continue;
+                it.kind = DrawItem::Kind::Image;
+                it.sprite = img->sprite.get();
+                it.fillMethod = img->fillMethod;
+                it.fillOrigin = img->fillOrigin;
+                it.fillClockwise = img->fillClockwise;
+                it.fillAmount = img->fillAmount();
+                Place(it, toScreen, local);
+            } else if (auto* txt = dynamic_cast<Text*>(g)) {
+                if (txt->text.empty()) continue;
+                it.kind = DrawItem::Kind::Text;
+                it.text = txt->text;
+                it.alignment = txt->alignment;
+                it.bold = txt->bold;
+                it.fontSize = float(txt->ResolvedFontSize()) * glm::length(glm::vec2(toScreen[1]));
+                Place(it, toScreen, n.frame.local);
+            } else {
+                continue;
+            }
+            fn(it);
+        }
+    });
+}
+
+std::vector<DrawItem> CollectDrawables(const Runtime& rt) {
+    std::vector<DrawItem> out;
+    ForEachDrawable(rt, [&](const DrawItem& it) { out.push_back(it); });
+    return out;
+}
+
+void BuildImageGeometry(const DrawItem& item, std::vector<UiVertex>& out) {
+    const Rect& r = item.local;
+    if (r.Empty()) return;
+    auto vertex = [&](glm::vec2 p) {
+        const glm::vec2 uv{(p.x - r.x) / r.width, 1.0f - (p.y - r.y) / r.height};
+        out.push_back({ui::Apply(item.localToScreen, p), uv});
+    };
+    auto quad = [&](glm::vec2 lo, glm::vec2 hi) {
+        vertex(lo);
+        vertex({lo.x, hi.y});
+        vertex(hi);
+        vertex(lo);
+        vertex(hi);
+        vertex({hi.x, lo.y});
+    };
+    const float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    if (!(f > 0.0f)) return;
+    switch (item.fillMethod) {
+        case FillMethod::Horizontal:
+            if (item.fillOrigin == 1)
+                quad({r.xMax() - r.width * f, r.yMin()}, r.max());
+            else
+                quad(r.min(), {r.xMin() + r.width * f, r.yMax()});
+            return;
+        case FillMethod::Vertical:
+            if (item.fillOrigin == 1)
+                quad({r.xMin(), r.yMax() - r.height * f}, r.max());
+            else
+                quad(r.min(), {r.xMax(), r.yMin() + r.height * f});
+            return;
+        case FillMethod::Radial360:
+            break;
+    }
+    if (f >= 1.0f) {
+        quad(r.min(), r.max());
+        return;
+    }
+    // A pie swept from the origin side; boundary points are found on the square that the
+    // rectangle stretches, so the sweep passes the corners at the quarter marks.
+    static constexpr float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
+    const int origin = item.fillOrigin >= 0 && item.fillOrigin < 4 ? item.fillOrigin : 0;
+    const float start = kStart[origin];
+    const float dir = item.fillClockwise ? -1.0f : 1.0f;
+    const float sweep = f * 360.0f;
+    std::vector<float> steps{0.0f};
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        float t = std::fmod(dir * (corner - start), 360.0f);
+        if (t < 0) t += 360.0f;
+        if (t > 0.0f && t < sweep) steps.push_back(t);
+    }
+    std::sort(steps.begin(), steps.end());
+    steps.push_back(sweep);
+    const glm::vec2 center = r.center(), half = r.size() * 0.5f;
+    auto edge = [&](float t) {
+        const float a = glm::radians(start + dir * t);
+        const glm::vec2 d{std::cos(a), std::sin(a)};
+        return center + half * (d / std::max(std::abs(d.x), std::abs(d.y)));
+    };
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+        vertex(center);
+        vertex(edge(steps[i]));
+        vertex(edge(steps[i + 1]));
+    }
+}
+
+}  // namespace engine

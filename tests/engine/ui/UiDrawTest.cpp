@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDraw.h"
+#include "engine/ui/UiTweens.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class UiDraw : public tl::test::UiFixture {
+protected:
+    std::vector<std::string> Names() {
+        std::vector<std::string> out;
+        ForEachDrawable(world.runtime(),
+                        [&](const DrawItem& it) { out.push_back(it.object->name()); });
+        return out;
+    }
+    const DrawItem* Item(const std::string& name) {
+        items = CollectDrawables(world.runtime());
+        for (auto& it : items)
+            if (it.object->name() == name) return &it;
+        return nullptr;
+    }
+    std::vector<DrawItem> items;
+};
+
+float Area(const std::vector<UiVertex>& tris) {
+    float a = 0;
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        const glm::vec2 p = tris[i].position, q = tris[i + 1].position, r = tris[i + 2].position;
+        a += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+    }
+    return a;
+}
+
+using V = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(UiDraw, OrderIsCanvasSortThenHierarchyWithLaterSiblingsOnTop) {
+    auto& back = Box("back", {540, 960}, {1080, 1920});
+    Box("icon", {0, 0}, {50, 50}, &back.gameObject());
+    Box("front", {540, 960}, {100, 100});
+    auto& hud = GameObject::Create("Hud").AddComponent<Canvas>();
+    hud.sortOrder = 1;
+    Box("coin", {100, 100}, {50, 50}, &hud.gameObject());
+    auto& under = GameObject::Create("Under").AddComponent<Canvas>();
+    under.sortOrder = -1;
+    Box("sky", {100, 100}, {50, 50}, &under.gameObject());
+    EXPECT_EQ(Names(), (V{"sky", "back", "icon", "front", "coin"}));
+}
+
+TEST_F(UiDraw, HiddenElementsAreLeftOut) {
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform&)> hide;
+    };
+    const std::vector<Case> cases = {
+        {"scale zero",
+         [](RectTransform& r) {
+             r.transform().localScale = {0, 0, 0};
+         }},
+        {"inactive parent", [](RectTransform& r) { r.gameObject().parent()->SetActive(false); }},
+        {"transparent", [](RectTransform& r) { r.GetComponent<Image>()->color.a = 0; }},
+        {"group alpha zero",
+         [](RectTransform& r) { r.gameObject().parent()->AddComponent<CanvasGroup>().alpha = 0; }},
+        {"disabled image", [](RectTransform& r) { r.GetComponent<Image>()->SetEnabled(false); }},
+        {"empty fill", [](RectTransform& r) { r.GetComponent<Image>()->SetFillAmount(0); }},
+        {"canvas off", [](RectTransform& r) { r.canvas()->SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& parent = ui::CreateElement("parent", &canvas->gameObject());
+        auto& box = Box("box", {0, 0}, {100, 100}, &parent);
+        EXPECT_EQ(Names(), V{"box"});
+        c.hide(box);
+        EXPECT_TRUE(Names().empty());
+        canvas->SetEnabled(true);
+        Destroy(parent);
+        world.Step();
+    }
+}
+
+TEST_F(UiDraw, ColourCarriesEveryGroupAlphaAndTheControlTint) {
+    auto& outer = ui::CreateElement("outer", &canvas->gameObject());
+    outer.AddComponent<CanvasGroup>().alpha = 0.5f;
+    auto& inner = ui::CreateElement("inner", &outer);
+    inner.AddComponent<CanvasGroup>().alpha = 0.5f;
+    auto& label = ui::CreateElement("label", &inner).AddComponent<Text>();
+    label.text = "x";
+    label.color = Color(1, 0, 0, 0.8f);
+    const DrawItem* it = Item("label");
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->kind, DrawItem::Kind::Text);
+    EXPECT_FLOAT_EQ(it->color.a, 0.2f);
+    EXPECT_FLOAT_EQ(it->color.r, 1.0f);
+    EXPECT_FLOAT_EQ(it->fontSize, 18.0f);  // 36 units at half a pixel each
+
+    int clicks = 0;
+    Button& b = ButtonAt("play", {540, 300}, {200, 100}, &clicks);
+    b.interactable = false;
+    it = Item("play");
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->color, b.disabledColor);
+}
+
+TEST_F(UiDraw, ItemPlacementInScreenPixels) {
+    auto& r = Box("wheel", {540, 960}, {400, 200});
+    r.transform().localRotation = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1));
+    const DrawItem* it = Item("wheel");
+    ASSERT_NE(it, nullptr);
+    EXPECT_NEAR(it->rect.x, 170, 1e-3f);
+    EXPECT_NEAR(it->rect.y, 430, 1e-3f);
+    EXPECT_NEAR(it->rect.width, 200, 1e-3f);
+    EXPECT_NEAR(it->rect.height, 100, 1e-3f);
+    EXPECT_NEAR(it->rotation, -30.0f, 1e-3f);  // counter-clockwise on screen
+    // Turning counter-clockwise lifts the top-right corner above the top-left one.
+    EXPECT_LT(it->corners[2].y, it->corners[1].y);
+}
+
+TEST_F(UiDraw, MaskClipsDrawingAndHits) {
+    auto& view = Box("view", {540, 960}, {200, 200});
+    view.gameObject().AddComponent<RectMask>();
+    int clicks = 0;
+    ButtonAt("card", {150, 0}, {200, 200}, &clicks, &view.gameObject());
+    const DrawItem* it = Item("card");
+    ASSERT_NE(it, nullptr);
+    ASSERT_TRUE(it->clipped);
+    EXPECT_NEAR(it->clip.x, 220, 1e-3f);
+    EXPECT_NEAR(it->clip.width, 100, 1e-3f);
+    Tap({730, 960});  // on the card, outside the view
+    EXPECT_EQ(clicks, 0);
+    Tap({630, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiDraw, FillAmountIsClamped) {
+    auto& img = *Box("bar", {540, 960}, {100, 100}).GetComponent<Image>();
+    const std::pair<float, float> cases[] = {{-0.5f, 0.0f},
+                                             {0.3f, 0.3f},
+                                             {1.7f, 1.0f},
+                                             {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                                             {std::numeric_limits<float>::infinity(), 1.0f}};
+    for (auto [in, out] : cases) {
+        img.SetFillAmount(in);
+        EXPECT_EQ(img.fillAmount(), out) << in;
+    }
+}
+
+TEST_F(UiDraw, FillGeometryCoversTheFilledShare) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0, 0.25f}, {FillMethod::Horizontal, 1, 0.6f},
+        {FillMethod::Vertical, 1, 0.5f},    {FillMethod::Radial360, 0, 0.125f},
+        {FillMethod::Radial360, 0, 0.25f},  {FillMethod::Radial360, 2, 0.625f},
+        {FillMethod::Radial360, 3, 1.0f},
+    };
+    auto& img = *Box("pie", {540, 960}, {200, 200}).GetComponent<Image>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.method) << "/" << c.origin << "/" << c.amount);
+        img.fillMethod = c.method;
+        img.fillOrigin = c.origin;
+        img.SetFillAmount(c.amount);
+        std::vector<UiVertex> tris;
+        BuildImageGeometry(*Item("pie"), tris);
+        EXPECT_NEAR(Area(tris), 100.0f * 100.0f * c.amount, 0.5f);  // 100 px square
+    }
+    // A quarter clockwise from the bottom is the bottom-left quarter; the right edge of a
+    // right-origin bar stays put.
+    img.fillMethod = FillMethod::Radial360;
+    img.fillOrigin = 0;
+    img.SetFillAmount(0.25f);
+    std::vector<UiVertex> tris;
+    BuildImageGeometry(*Item("pie"), tris);
+    for (const auto& v : tris) {
+        EXPECT_LE(v.position.x, 270.0f + 1e-3f);
+        EXPECT_GE(v.position.y, 480.0f - 1e-3f);
+    }
+    img.fillMethod = FillMethod::Horizontal;
+    img.fillOrigin = 1;
+    img.SetFillAmount(0.5f);
+    tris.clear();
+    BuildImageGeometry(*Item("pie"), tris);
+    for (const auto& v : tris) EXPECT_GE(v.position.x, 270.0f - 1e-3f);
+}
+
+TEST_F(UiDraw, PreserveAspectFitsTheSprite) {
+    auto& img = *Box("avatar", {540, 960}, {400, 200}).GetComponent<Image>();
+    img.sprite = Sprite::Solid("tall", 10, 20, 255, 255, 255);
+    img.preserveAspect = true;
+    const DrawItem* it = Item("avatar");
+    ASSERT_NE(it, nullptr);
+    EXPECT_NEAR(it->rect.width, 50, 1e-3f);
+    EXPECT_NEAR(it->rect.height, 100, 1e-3f);
+    EXPECT_EQ(it->sprite, img.sprite.get());
+}
+
+TEST_F(UiDraw, BestFitShrinksToTheRectAndMeasurerCanBeReplaced) {
+    auto& rt = *ui::CreateElement("title", &canvas->gameObject()).GetComponent<RectTransform>();
+    rt.sizeDelta = {300, 100};
+    auto& t = rt.gameObject().AddComponent<Text>();
+    t.text = "ABCDEFGHIJ";  // ten glyphs
+    t.bestFit = true;
+    t.minSize = 10;
+    t.maxSize = 80;
+    const int size = t.ResolvedFontSize();
+    EXPECT_LE(Text::Measure(t.text, size, false).x, 300.0f);
+    EXPECT_GT(Text::Measure(t.text, size + 1, false).x, 300.0f);
+
+    Text::SetMeasurer([](std::string_view s, int fs, bool) {
+        return glm::vec2(float(s.size() * size_t(fs)), float(fs));
+    });
+    t.fontSize = 20;
+    EXPECT_FLOAT_EQ(t.preferredWidth(), 200.0f);
+    EXPECT_EQ(t.ResolvedFontSize(), 30);
+    Text::SetMeasurer(nullptr);
+}
+
+TEST_F(UiDraw, PopupPanelScalesInAndItsTweenDiesWithIt) {
+    auto& panel = Box("panel", {540, 960}, {800, 800});
+    panel.transform().localScale = {0, 0, 0};
+    EXPECT_TRUE(Names().empty());
+    int done = 0;
+    ui::TweenScale(panel.transform(), {1, 1, 1}, 1.0f).SetEase(Ease::OutBack).OnComplete([&] {
+        ++done;
+    });
+    world.Step();
+    EXPECT_EQ(Names(), V{"panel"});
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(panel.transform().localScale, glm::vec3(1, 1, 1));
+    EXPECT_EQ(done, 1);
+
+    ui::TweenAnchoredPosX(panel, -1000, 0.5f);
+    ui::TweenAlpha(*panel.GetComponent<Image>(), 0.0f, 0.5f);
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(panel.anchoredPosition.x, -1000);
+    EXPECT_TRUE(Names().empty());
+
+    ui::TweenScale(panel.transform(), {0, 0, 0}, 1.0f).OnComplete([&] { ++done; });
+    world.Step();
+    Destroy(panel.gameObject());
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(world.runtime().tweens().ActiveCount(), 0u);
+}
