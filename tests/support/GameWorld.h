@@ -1,0 +1,48 @@
+#pragma once
+// The test world with the game's process-wide state fresh: a device store installed (in memory
+// unless a test hands in another, e.g. a SqliteStore on a temporary file), the session counters
+// and the event hub empty. The store outlives the runtime, so objects destroyed at teardown can
+// still write.
+#include <memory>
+
+#include "engine/io/MemoryStore.h"
+#include "game/data/Prefs.h"
+#include "game/gameplay/EventBus.h"
+#include "game/gameplay/GameConfig.h"
+#include "game/gameplay/SessionStats.h"
+#include "tests/support/World.h"
+
+namespace tl::test {
+
+namespace detail {
+struct InstalledStore {
+    explicit InstalledStore(std::shared_ptr<engine::KeyValueStore> s) : store(std::move(s)) {
+        Prefs::SetStore(store);
+        SessionStats::Reset();
+        GameConfig::TutorialLongHitCount = 0;
+        GameConfig::TutorialShortHitCount = 0;
+        EventBus::Clear();
+    }
+    ~InstalledStore() {
+        EventBus::Clear();
+        Prefs::SetStore(nullptr);
+    }
+    std::shared_ptr<engine::KeyValueStore> store;
+};
+}  // namespace detail
+
+class GameWorld : private detail::InstalledStore, public World {
+public:
+    explicit GameWorld(
+        std::shared_ptr<engine::KeyValueStore> s = std::make_shared<engine::MemoryStore>())
+        : detail::InstalledStore(std::move(s)) {}
+
+    engine::KeyValueStore& store() { return *InstalledStore::store; }
+    std::shared_ptr<engine::KeyValueStore> sharedStore() { return InstalledStore::store; }
+    // Null when the store is not the in-memory one.
+    engine::MemoryStore* memory() {
+        return dynamic_cast<engine::MemoryStore*>(InstalledStore::store.get());
+    }
+};
+
+}  // namespace tl::test
