@@ -18,12 +18,12 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     wait = {Kind::Frame, 0, Time::frameCount, {}};
     return {};
 }
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-    wait = {Kind::Until, 0, Time::frameCount, std::move(w.predicate)};
+std::suspend_always Routine::promise_type::await_transform(const WaitUntil&) {
+    wait = {Kind::Until, 0, Time::frameCount, std::exchange(detail::parkedPredicate, nullptr)};
     return {};
 }
-std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
-    wait = {Kind::While, 0, Time::frameCount, std::move(w.predicate)};
+std::suspend_always Routine::promise_type::await_transform(const WaitWhile&) {
+    wait = {Kind::While, 0, Time::frameCount, std::exchange(detail::parkedPredicate, nullptr)};
     return {};
 }
 

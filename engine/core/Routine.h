@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -22,11 +23,35 @@ struct WaitForSecondsRealtime {
     float seconds;
 };
 struct NextFrame {};
+namespace detail {
+// g++ 12 destroys a temporary that has a non-trivial destructor twice when it sits in a co_await
+// expression. The wait objects therefore hold nothing themselves: the predicate is parked here
+// and taken by the await that follows in the same expression. A temporary predicate must be
+// trivially destructible (capture by reference or pointer); a named one may own anything.
+inline std::function<bool()> parkedPredicate;
+
+template <class F>
+void ParkPredicate(F&& f) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "a temporary predicate in co_await must capture only references or pointers; "
+                  "name it first if it owns state");
+    parkedPredicate = std::function<bool()>(std::forward<F>(f));
+}
+}  // namespace detail
+
 struct WaitUntil {
-    std::function<bool()> predicate;
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    WaitUntil(F&& f) {
+        detail::ParkPredicate(std::forward<F>(f));
+    }
 };
 struct WaitWhile {
-    std::function<bool()> predicate;
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    WaitWhile(F&& f) {
+        detail::ParkPredicate(std::forward<F>(f));
+    }
 };
 
 namespace detail {
@@ -55,8 +80,8 @@ public:
         std::suspend_always await_transform(WaitForSeconds w);
         std::suspend_always await_transform(WaitForSecondsRealtime w);
         std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitUntil w);
-        std::suspend_always await_transform(WaitWhile w);
+        std::suspend_always await_transform(const WaitUntil& w);
+        std::suspend_always await_transform(const WaitWhile& w);
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -137,3 +137,26 @@ TEST_F(RoutineFixture, StartOnInactiveOwnerIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+// A named predicate that owns state (here a shared_ptr) survives the wait and is released once.
+TEST_F(RoutineFixture, PredicatesOwningStateAreReleasedOnce) {
+    auto flag = std::make_shared<bool>(false);
+    std::weak_ptr<bool> watch = flag;
+    int passed = 0;
+    owner.StartRoutine([](std::shared_ptr<bool> f, int& p) -> Routine {
+        auto set = [f] { return *f; };
+        co_await WaitUntil{set};
+        ++p;
+        auto unset = [f] { return !*f; };
+        co_await WaitWhile{unset};
+        ++p;
+    }(flag, passed));
+    world.Step(2);
+    *flag = true;
+    world.Step(2);
+    EXPECT_EQ(passed, 2);
+    flag.reset();
+    EXPECT_TRUE(watch.expired());
+}
+}  // namespace
