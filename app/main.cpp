@@ -1,1 +1,147 @@
-int main() { return 0; }
+// tiny-legions: reads the command line, picks the backends and runs the frame loop.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "app/Options.h"
+#include "content/art/ArtLibrary.h"
+#include "content/demo/DemoScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlLoop.h"
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/SdlWindow.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/io/DataDir.h"
+#include "engine/io/SqliteStore.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
+
+namespace {
+
+// The scene a run starts in when --scene is not given.
+constexpr const char* kFirstScene = "Demo";
+constexpr const char* kStoreFile = "prefs.sqlite";
+
+// A bar on stderr while a long headless run goes, only when someone watches the terminal.
+class Progress {
+public:
+    explicit Progress(long long total) : total_(total), shown_(total >= 256 && isatty(2)) {}
+    void Update(long long done) {
+        if (!shown_) return;
+        int filled = int(done * kWidth / total_);
+        if (filled == last_ && done != total_) return;
+        last_ = filled;
+        std::fprintf(stderr, "\r[%.*s%*s] %lld/%lld frames", filled, kBar, kWidth - filled, "",
+                     done, total_);
+        if (done == total_) std::fputc('\n', stderr);
+    }
+
+private:
+    static constexpr int kWidth = 40;
+    static constexpr const char* kBar = "########################################";
+    long long total_;
+    bool shown_;
+    int last_ = -1;
+};
+
+bool SaveScreenshot(engine::Renderer& renderer, const std::string& file) {
+    if (file.empty()) return true;
+    if (!renderer.SaveScreenshot(file)) {
+        std::fprintf(stderr, "tiny-legions: could not save the screenshot %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+int RunHeadless(engine::Runtime& runtime, const app::Options& o, const std::string& scene) {
+    // Pixels are only made when a screenshot is asked for, and only for the last frame.
+    std::unique_ptr<engine::Renderer> renderer;
+    if (!o.screenshot.empty())
+        renderer =
+            engine::sdl::SdlRenderer::Offscreen(engine::Screen::width, engine::Screen::height);
+    if (!renderer) renderer = std::make_unique<engine::NullRenderer>();
+    engine::RenderSystem render(runtime, *renderer);
+    runtime.LoadSceneNow(scene);
+    const long long frames = o.HeadlessFrames();
+    Progress progress(frames);
+    for (long long i = 0; i < frames; ++i) {
+        render.SetEnabled(i == frames - 1);
+        runtime.Frame(app::Options::kHeadlessStep);
+        progress.Update(i + 1);
+    }
+    return SaveScreenshot(*renderer, o.screenshot) ? 0 : 1;
+}
+
+int RunWindowed(engine::Runtime& runtime, const app::Options& o, const std::string& scene) {
+    engine::sdl::SdlVideo video;
+    if (!video.ok()) return 1;
+    auto window = engine::sdl::SdlWindow::Open("Tiny Legions");
+    if (!window) return 1;
+    // SDL's software renderer unless the environment names a driver: it works on any display,
+    // a virtual one included, and draws exactly what a headless screenshot draws.
+    bool software = std::getenv("SDL_RENDER_DRIVER") == nullptr;
+    auto renderer = engine::sdl::SdlRenderer::ForWindow(window->sdl(), software);
+    if (!renderer) return 1;
+    renderer->SetKeepLastFrame(!o.screenshot.empty());
+    engine::RenderSystem render(runtime, *renderer);
+    runtime.LoadSceneNow(scene);
+    engine::sdl::WindowedRun run;
+    if (o.frames) run.maxFrames = *o.frames;
+    if (o.seconds) run.maxSeconds = *o.seconds;
+    engine::Audio::SetBackend(engine::SdlAudioBackend::Create());
+    engine::sdl::RunWindowed(runtime, *window, run);
+    engine::Audio::SetBackend(nullptr);
+    return SaveScreenshot(*renderer, o.screenshot) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::ParseResult parsed = app::ParseOptions(argc, argv);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "tiny-legions: %s\n%s", parsed.error.c_str(), app::kUsage);
+        return 2;
+    }
+    const app::Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(app::kUsage, stdout);
+        return 0;
+    }
+    engine::Log::SetEnabled(o.debugLog);
+    engine::Random::InitState(o.seed ? *o.seed : std::random_device{}());
+
+    std::filesystem::path dataDir =
+        o.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(o.dataDir);
+    if (!engine::EnsureDir(dataDir))
+        std::fprintf(stderr, "tiny-legions: cannot use the data directory %s\n",
+                     dataDir.string().c_str());
+    engine::SqliteStore store(dataDir / kStoreFile);
+    if (o.resetProgress) store.DeleteAll();
+
+    engine::Runtime runtime;
+    engine::ui::Install(runtime);
+    content::art::ArtLibrary::Build();
+    content::demo::RegisterDemoScene(runtime);
+
+    const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
+    if (!runtime.HasScene(scene)) {
+        std::fprintf(stderr, "tiny-legions: there is no scene \"%s\"\n", scene.c_str());
+        return 2;
+    }
+    try {
+        return o.headless ? RunHeadless(runtime, o, scene) : RunWindowed(runtime, o, scene);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tiny-legions: %s\n", e.what());
+        return 1;
+    }
+}

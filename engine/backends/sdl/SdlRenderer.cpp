@@ -1,0 +1,378 @@
+#include "engine/backends/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine::sdl {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+
+constexpr std::uint64_t kSpriteUnusedFrames = 600;
+
+std::uint8_t ToByte(float v) {
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return std::uint8_t(std::lround(v * 255.0f));
+}
+
+bool EndsWithBmp(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".bmp";
+}
+
+// Halves an RGBA picture, averaging colour by alpha so transparent texels add no dark fringe.
+std::vector<std::uint8_t> Halve(const std::vector<std::uint8_t>& src, int w, int h, int& outW,
+                                int& outH) {
+    outW = std::max(1, w / 2);
+    outH = std::max(1, h / 2);
+    std::vector<std::uint8_t> dst(size_t(outW) * size_t(outH) * 4);
+    for (int y = 0; y < outH; ++y) {
+        for (int x = 0; x < outW; ++x) {
+            float rgb[3] = {0, 0, 0}, alpha = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    int sx = std::min(w - 1, x * 2 + dx), sy = std::min(h - 1, y * 2 + dy);
+                    const std::uint8_t* p = &src[(size_t(sy) * size_t(w) + size_t(sx)) * 4];
+                    float a = p[3];
+                    for (int c = 0; c < 3; ++c) rgb[c] += p[c] * a;
+                    alpha += a;
+                }
+            }
+            std::uint8_t* q = &dst[(size_t(y) * size_t(outW) + size_t(x)) * 4];
+            for (int c = 0; c < 3; ++c)
+                q[c] = alpha > 0 ? std::uint8_t(std::lround(rgb[c] / alpha)) : 0;
+            q[3] = std::uint8_t(std::lround(alpha / 4));
+        }
+    }
+    return dst;
+}
+
+SDL_Rect ClipRect(const Rect& r) {
+    int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
+    int x1 = int(std::ceil(r.xMax())), y1 = int(std::ceil(r.yMax()));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer() {
+    // Layout measures text with the font the window draws it with.
+    if (fonts_.ok())
+        Text::SetMeasurer([this](std::string_view text, int size, bool bold) {
+            return fonts_.MeasureBlock(text, size, bold);
+        });
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool software) {
+    if (!window) return nullptr;
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->window_ = window;
+    Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    r->renderer_ = SDL_CreateRenderer(window, -1, flags);
+    if (!r->renderer_ && !software)
+        r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->renderer_) {
+        Log::Error("Renderer: cannot create a renderer: {0}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->ResizeOffscreen(width, height);
+    if (!r->renderer_) return nullptr;
+    return r;
+}
+
+void SdlRenderer::ResizeOffscreen(int width, int height) {
+    if (window_) return;
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    ClearTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        Log::Error("Renderer: cannot create a {0}x{1} surface: {2}", width, height, SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Log::Error("Renderer: cannot create a software renderer: {0}", SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (fonts_.ok()) Text::SetMeasurer(nullptr);
+    ClearTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::ClearTextures() {
+    fonts_.ClearTextures();
+    for (auto& [id, s] : sprites_)
+        if (s.texture) SDL_DestroyTexture(s.texture);
+    sprites_.clear();
+}
+
+glm::ivec2 SdlRenderer::OutputSize() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::Geometry(const DrawVertex* vertices, int count, SDL_Texture* texture) {
+    if (!renderer_ || count < 3) return;
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), count,
+                       nullptr, 0);
+}
+
+void SdlRenderer::DrawWorld(const DrawList& world) {
+    if (!renderer_) return;
+    // Items without a label go out in one batch; a label must land between its shape and the
+    // next item, so it flushes the batch.
+    scratch_.clear();
+    auto flush = [this] {
+        Geometry(scratch_.data(), int(scratch_.size()));
+        scratch_.clear();
+    };
+    for (const WorldItem& item : world.items()) {
+        auto verts = world.VerticesOf(item);
+        scratch_.insert(scratch_.end(), verts.begin(), verts.end());
+        if (item.label < 0 || size_t(item.label) >= world.labels().size()) continue;
+        flush();
+        const DrawLabel& label = world.labels()[size_t(item.label)];
+        DrawTextCentered(label.text, label.center, int(std::lround(label.pixelHeight)), label.color,
+                         true);
+    }
+    flush();
+}
+
+void SdlRenderer::DrawUi(const Runtime& runtime) {
+    if (!renderer_) return;
+    ForEachDrawable(runtime, [this](const DrawItem& item) {
+        if (item.clipped) {
+            SDL_Rect clip = ClipRect(item.clip);
+            if (clip.w <= 0 || clip.h <= 0) return;
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        if (item.kind == DrawItem::Kind::Image)
+            DrawUiImage(item);
+        else
+            DrawUiText(item);
+    });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawUiImage(const DrawItem& item) {
+    uiScratch_.clear();
+    BuildImageGeometry(item, uiScratch_);
+    if (uiScratch_.size() < 3) return;
+    SDL_Texture* texture = nullptr;
+    if (item.sprite) {
+        texture = SpriteTexture(*item.sprite, std::max(item.rect.width, item.rect.height));
+        if (!texture) return;
+    }
+    scratch_.clear();
+    for (const UiVertex& v : uiScratch_) {
+        DrawVertex d = MakeVertex(v.position, item.color);
+        d.u = v.uv.x;
+        d.v = v.uv.y;
+        scratch_.push_back(d);
+    }
+    Geometry(scratch_.data(), int(scratch_.size() / 3 * 3), texture);
+}
+
+void SdlRenderer::DrawUiText(const DrawItem& item) {
+    int size = int(std::lround(item.fontSize));
+    if (size < 1 || item.text.empty() || item.color.a <= 0) return;
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        size_t end = item.text.find('\n', start);
+        lines.emplace_back(
+            item.text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    const float lineHeight = fonts_.LineHeight(size, item.bold);
+    const float blockHeight = lineHeight * float(lines.size());
+    const Rect& r = item.rect;
+    int column = int(item.alignment) % 3;  // left, centre, right
+    int row = int(item.alignment) / 3;     // upper, middle, lower
+    float top = row == 0   ? r.y
+                : row == 1 ? r.y + (r.height - blockHeight) * 0.5f
+                           : r.yMax() - blockHeight;
+    const SDL_FPoint pivot{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SdlFonts::TextTexture t = fonts_.Text(renderer_, lines[i], size, item.bold);
+        if (!t.texture) continue;
+        float w = float(t.width);
+        float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
+        SDL_FRect dst{std::round(x), std::round(top + lineHeight * float(i)), w, float(t.height)};
+        SDL_SetTextureColorMod(t.texture, ToByte(item.color.r), ToByte(item.color.g),
+                               ToByte(item.color.b));
+        SDL_SetTextureAlphaMod(t.texture, ToByte(item.color.a));
+        if (item.rotation == 0) {
+            SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+        } else {
+            SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
+            SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, item.rotation, &center,
+                              SDL_FLIP_NONE);
+        }
+    }
+}
+
+void SdlRenderer::EndFrame() {
+    if (!renderer_) return;
+    if (keepLastFrame_ && window_) lastFrame_ = ReadPixels();
+    if (window_) SDL_RenderPresent(renderer_);
+    fonts_.EndFrame();
+    ++frame_;
+    if (frame_ % 120 == 0) {
+        for (auto it = sprites_.begin(); it != sprites_.end();) {
+            if (it->second.lastUsed + kSpriteUnusedFrames < frame_) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = sprites_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+RgbaImage SdlRenderer::ReadPixels() const {
+    RgbaImage image;
+    glm::ivec2 size = OutputSize();
+    if (!renderer_ || size.x <= 0 || size.y <= 0) return image;
+    image.width = size.x;
+    image.height = size.y;
+    image.pixels.resize(size_t(size.x) * size_t(size.y) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             size.x * 4) != 0) {
+        Log::Error("Renderer: cannot read pixels: {0}", SDL_GetError());
+        return {};
+    }
+    // The window has no alpha worth keeping; a screenshot is opaque.
+    for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return image;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    RgbaImage image = (window_ && keepLastFrame_) ? lastFrame_ : ReadPixels();
+    if (image.pixels.empty()) {
+        Log::Error("Renderer: no frame to save as \"{0}\"", file.string());
+        return false;
+    }
+    if (EndsWithBmp(file)) {
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                               image.width * 4, SDL_PIXELFORMAT_RGBA32);
+        bool ok = s && SDL_SaveBMP(s, file.string().c_str()) == 0;
+        if (!ok) Log::Error("Renderer: cannot write \"{0}\": {1}", file.string(), SDL_GetError());
+        if (s) SDL_FreeSurface(s);
+        return ok;
+    }
+    std::string error;
+    if (!WritePng(file, image, &error)) {
+        Log::Error("Renderer: {0}", error);
+        return false;
+    }
+    return true;
+}
+
+void SdlRenderer::FillRect(float x, float y, float w, float h, Color c) {
+    if (!renderer_ || !(w > 0) || !(h > 0) || c.a <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_FRect r{x, y, w, h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DrawText(const std::string& text, float x, float y, int pixelSize, Color c,
+                           bool bold) {
+    if (!renderer_ || text.empty() || c.a <= 0) return;
+    SdlFonts::TextTexture t = fonts_.Text(renderer_, text, pixelSize, bold);
+    if (!t.texture) return;
+    SDL_SetTextureColorMod(t.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+    SDL_SetTextureAlphaMod(t.texture, ToByte(c.a));
+    SDL_FRect dst{x, y, float(t.width), float(t.height)};
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+}
+
+void SdlRenderer::DrawTextCentered(const std::string& text, glm::vec2 center, int pixelSize,
+                                   Color c, bool bold) {
+    if (text.empty()) return;
+    glm::vec2 size = fonts_.Measure(text, pixelSize, bold);
+    DrawText(text, std::round(center.x - size.x * 0.5f), std::round(center.y - size.y * 0.5f),
+             pixelSize, c, bold);
+}
+
+SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnPixels) {
+    if (!renderer_ || sprite.width() <= 0 || sprite.height() <= 0) return nullptr;
+    int level = 0;
+    if (drawnPixels > 0)
+        for (int big = std::max(sprite.width(), sprite.height());
+             big / 2 >= drawnPixels && big / 2 >= 1 && level < 8; big /= 2)
+            ++level;
+    const std::uint64_t key = sprite.id() * 16 + std::uint64_t(level);
+    auto it = sprites_.find(key);
+    if (it != sprites_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    int w = sprite.width(), h = sprite.height();
+    std::vector<std::uint8_t> halved;
+    const std::vector<std::uint8_t>* pixels = &sprite.pixels();
+    for (int i = 0; i < level; ++i) {
+        int nw = 0, nh = 0;
+        halved = Halve(*pixels, w, h, nw, nh);
+        pixels = &halved;
+        w = nw;
+        h = nh;
+    }
+    SpriteTex entry;
+    entry.lastUsed = frame_;
+    entry.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (entry.texture) {
+        SDL_UpdateTexture(entry.texture, nullptr, pixels->data(), w * 4);
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    } else {
+        Log::Error("Renderer: cannot make a texture for sprite \"{0}\": {1}", sprite.name(),
+                   SDL_GetError());
+    }
+    sprites_[key] = entry;
+    return entry.texture;
+}
+
+}  // namespace engine::sdl

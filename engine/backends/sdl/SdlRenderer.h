@@ -1,0 +1,88 @@
+#pragma once
+// The SDL2 drawing backend: into a window, or into an offscreen surface with SDL's software
+// renderer (headless screenshots, benchmarks; needs no display).
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backends/sdl/SdlFonts.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+class Sprite;
+struct DrawItem;
+struct UiVertex;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlRenderer final : public Renderer {
+public:
+    // The window must outlive the renderer. `software` picks SDL's software renderer.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool software);
+    static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    glm::ivec2 OutputSize() const override;
+    void BeginFrame(Color clear) override;
+    void DrawWorld(const DrawList& world) override;
+    void DrawUi(const Runtime& runtime) override;
+    void EndFrame() override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+
+    // A window's back buffer is gone once presented: keep a copy of each frame for screenshots.
+    void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
+    // Offscreen only: a new surface of that size (the window follows its own size).
+    void ResizeOffscreen(int width, int height);
+    // The current frame's pixels (before EndFrame on a window).
+    RgbaImage ReadPixels() const;
+
+    SdlFonts& fonts() { return fonts_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    // Primitives for the UI pass and tools, in screen pixels.
+    void FillRect(float x, float y, float w, float h, Color c);
+    void Geometry(const DrawVertex* vertices, int count, SDL_Texture* texture = nullptr);
+    // Text with its top-left corner at (x, y).
+    void DrawText(const std::string& text, float x, float y, int pixelSize, Color c,
+                  bool bold = false);
+    // Text centred on a point.
+    void DrawTextCentered(const std::string& text, glm::vec2 center, int pixelSize, Color c,
+                          bool bold = false);
+    // The sprite's texture, halved as often as it can stay at least `drawnPixels` big: the
+    // software renderer samples the nearest texel, so a large picture drawn small would shimmer.
+    SDL_Texture* SpriteTexture(const Sprite& sprite, float drawnPixels = 0);
+
+private:
+    SdlRenderer();
+    void ClearTextures();
+    void DrawUiImage(const DrawItem& item);
+    void DrawUiText(const DrawItem& item);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen target
+    SDL_Renderer* renderer_ = nullptr;
+    SdlFonts fonts_;
+    bool keepLastFrame_ = false;
+    RgbaImage lastFrame_;
+    struct SpriteTex {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    // Keyed by sprite id and halving level.
+    std::unordered_map<std::uint64_t, SpriteTex> sprites_;
+    std::uint64_t frame_ = 0;
+    std::vector<DrawVertex> scratch_;
+    std::vector<UiVertex> uiScratch_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,123 @@
+// The SDL backend drawing offscreen: no display needed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/World.h"
+
+using namespace engine;
+
+namespace {
+
+std::array<int, 4> PixelAt(const RgbaImage& img, int x, int y) {
+    const std::uint8_t* p = &img.pixels[(size_t(y) * size_t(img.width) + size_t(x)) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        renderer = sdl::SdlRenderer::Offscreen(64, 48);
+        ASSERT_TRUE(renderer);
+    }
+    void TearDown() override {
+        Screen::width = screen.x;
+        Screen::height = screen.y;
+    }
+    glm::ivec2 screen{Screen::width, Screen::height};
+    tl::test::World world;
+    std::unique_ptr<sdl::SdlRenderer> renderer;
+};
+
+}  // namespace
+
+TEST_F(SdlRendererTest, RasterisesTheWorldListInPaintersOrder) {
+    DrawList list;
+    list.Begin(DrawLayer::Objects, 1);  // near: drawn last although added first
+    list.Rect({10, 10}, {30, 30}, Color(1, 0, 0));
+    list.Begin(DrawLayer::Objects, 5);
+    list.Rect({0, 0}, {40, 40}, Color(0, 0, 1));
+    list.Sort();
+    renderer->BeginFrame(Color(0, 1, 0));
+    renderer->DrawWorld(list);
+    RgbaImage img = renderer->ReadPixels();
+    ASSERT_EQ(img.width, 64);
+    ASSERT_EQ(img.height, 48);
+    EXPECT_EQ(PixelAt(img, 20, 20), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(img, 5, 5), (std::array<int, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(img, 60, 40), (std::array<int, 4>{0, 255, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, DrawsUiImagesWithTheirFillAndText) {
+    Screen::width = 64;
+    Screen::height = 48;
+    GameObject& canvas = ui::CreateElement("Canvas");
+    auto& c = canvas.AddComponent<Canvas>();
+    c.scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    GameObject& bar = ui::CreateElement("Bar", &canvas);
+    bar.GetComponent<RectTransform>()->Stretch();
+    auto& image = bar.AddComponent<Image>();
+    image.color = Color(1, 1, 0);
+    image.SetFillAmount(0.5f);  // the left half
+
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawUi(world.runtime());
+    RgbaImage img = renderer->ReadPixels();
+    EXPECT_EQ(PixelAt(img, 10, 24), (std::array<int, 4>{255, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(img, 54, 24), (std::array<int, 4>{0, 0, 0, 255}));
+
+    // Text lands inside its rectangle in its colour.
+    image.SetEnabled(false);
+    GameObject& label = ui::CreateElement("Label", &canvas);
+    label.GetComponent<RectTransform>()->Stretch();
+    auto& text = label.AddComponent<Text>();
+    text.text = "WW";
+    text.fontSize = 30;
+    text.color = Color(1, 1, 1);
+    text.alignment = TextAnchor::MiddleCenter;
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawUi(world.runtime());
+    img = renderer->ReadPixels();
+    int lit = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) lit += PixelAt(img, x, y)[0] > 128;
+    EXPECT_GT(lit, 40);
+    EXPECT_EQ(PixelAt(img, 0, 0)[0], 0);
+}
+
+TEST_F(SdlRendererTest, MeasuresTextWithTheRealFontWhileItLives) {
+    glm::vec2 real = Text::Measure("Hello\nWorld!", 40, false);
+    EXPECT_GT(real.x, 40.0f);
+    EXPECT_NEAR(real.y, 2 * renderer->fonts().LineHeight(40), 0.5f);
+    EXPECT_GT(Text::Measure("WWW", 40, false).x, Text::Measure("iii", 40, false).x);
+    renderer.reset();  // the approximation again, which cannot see glyph shapes
+    EXPECT_EQ(Text::Measure("WWW", 40, false).x, Text::Measure("iii", 40, false).x);
+}
+
+TEST_F(SdlRendererTest, SavesPngAndBmpOfTheFrame) {
+    renderer->BeginFrame(Color(0.2f, 0.4f, 0.6f));
+    renderer->EndFrame();
+    auto dir = std::filesystem::temp_directory_path();
+    auto png = dir / "tl_sdl_renderer_test.png", bmp = dir / "tl_sdl_renderer_test.BMP";
+    ASSERT_TRUE(renderer->SaveScreenshot(png));
+    ASSERT_TRUE(renderer->SaveScreenshot(bmp));
+    auto back = ReadPng(png);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(PixelAt(*back, 3, 3), (std::array<int, 4>{51, 102, 153, 255}));
+    std::ifstream in(bmp, std::ios::binary);
+    char magic[2] = {};
+    in.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    std::filesystem::remove(png);
+    std::filesystem::remove(bmp);
+}
