@@ -8,9 +8,11 @@
 #include <memory>
 #include <random>
 
+#include "app/LocalPlatform.h"
 #include "app/Options.h"
 #include "content/art/ArtLibrary.h"
 #include "content/demo/DemoScene.h"
+#include "content/overlays/ServiceOverlays.h"
 #include "engine/audio/Audio.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlLoop.h"
@@ -125,11 +127,16 @@ int main(int argc, char** argv) {
     if (!engine::EnsureDir(dataDir))
         std::fprintf(stderr, "tiny-legions: cannot use the data directory %s\n",
                      dataDir.string().c_str());
-    engine::SqliteStore store(dataDir / kStoreFile);
-    if (o.resetProgress) store.DeleteAll();
+    auto store = std::make_shared<engine::SqliteStore>(dataDir / kStoreFile);
+    if (o.resetProgress) store->DeleteAll();
+    Prefs::SetStore(store);
 
     engine::Runtime runtime;
+    app::LocalPlatform services(o, dataDir);
+    services.Attach(runtime);
     engine::ui::Install(runtime);
+    content::InstallServiceOverlays(runtime, services.ads.get(), services.review.get(),
+                                    services.vibrator.get());
     content::art::ArtLibrary::Build();
     content::demo::RegisterDemoScene(runtime);
 
