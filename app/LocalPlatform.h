@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/data/Prefs.h"
+#include "game/gameplay/Vibration.h"
 #include "game/services/Services.h"
 #include "platform/EventFile.h"
 #include "platform/Settings.h"
@@ -49,8 +50,12 @@ struct LocalPlatform {
                                                 : platform::reachability::ReachabilityOverride::Offline);
         Services::Install({ads, analytics, attribution, review,
                            std::make_shared<const platform::Settings>(dataDir)});
+        Vibration::SetVibrator(vibrator);
     }
-    ~LocalPlatform() { Services::Reset(); }
+    ~LocalPlatform() {
+        Vibration::SetVibrator(nullptr);
+        Services::Reset();
+    }
     LocalPlatform(const LocalPlatform&) = delete;
     LocalPlatform& operator=(const LocalPlatform&) = delete;
 

@@ -1,0 +1,52 @@
+#include "game/gameplay/CurrencyController.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "game/data/DBController.h"
+#include "game/data/JsonReader.h"
+
+namespace {
+
+template <class T>
+void ReadTable(T& table, const char* path) {
+    try {
+        table = Vex::Utils::JsonReader::ReadDataFromResource<T>(path);
+    } catch (const std::exception& e) {
+        engine::Log::Error("{0}", e.what());
+    }
+}
+
+}  // namespace
+
+void CoinTables::LoadCoinTables() {
+    if (isLoaded) return;
+    isLoaded = true;
+    ReadTable(levelCoinData, "data_all_coin_for_each_level");
+    ReadTable(coinBuyCharacterData, "data_buy_monster");
+}
+
+const LevelCoinAttribute* CoinTables::FindLevel(int level) {
+    for (const LevelCoinAttribute& row : levelCoinData.data)
+        if (row.level == level) return &row;
+    return nullptr;
+}
+
+void CurrencyController::Start() {
+    CoinTables::LoadCoinTables();
+}
+
+int64_t CurrencyController::GetCurrencyFromDamage(float damage, float maxHp) const {
+    DBController* db = DBController::Instance();
+    const LevelCoinAttribute* row = db ? CoinTables::FindLevel(db->LEVEL()) : nullptr;
+    if (!row || !(maxHp > 0.0f)) return 0;
+    const float coins = static_cast<float>(row->value) * damage / maxHp;
+    // A hit never takes coins away: the lifetime total is never lowered.
+    if (!std::isfinite(coins) || !(coins > 0.0f)) return 0;
+    // 2^63 is exact in a float; anything at or beyond it saturates.
+    constexpr float kLimit = 9223372036854775808.0f;
+    if (coins >= kLimit) return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(coins);
+}

@@ -1,0 +1,141 @@
+#include "game/units/CharacterBase.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Resolver.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/data/DBController.h"
+#include "game/gameplay/BoardSetup.h"
+#include "game/gameplay/CurrencyController.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/units/CharacterHealBar.h"
+#include "game/units/EffectController.h"
+#include "game/units/EffectHandler.h"
+#include "game/units/ITargetChooser.h"
+#include "game/units/ManagementCharacterInfo.h"
+
+namespace {
+
+constexpr float kCoinTextRise = 200.0f;
+constexpr float kCoinTextSeconds = 1.0f;
+const glm::vec3 kCoinTextLift{0.0f, 0.5f, 0.0f};
+
+// Adds without wrapping: the saved balances stay at the top of the range rather than turn
+// negative.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    if (b > 0 && a > std::numeric_limits<int64_t>::max() - b)
+        return std::numeric_limits<int64_t>::max();
+    if (b < 0 && a < std::numeric_limits<int64_t>::min() - b)
+        return std::numeric_limits<int64_t>::min();
+    return a + b;
+}
+
+// The short coin form of the heads-up display (12,345 reads 12K): 2 to 4 leading digits and a
+// suffix, cut off rather than rounded.
+std::string FormatCoin(int64_t value) {
+    static constexpr const char* kSuffix[] = {"", "K", "M", "B"};
+    const std::string text = std::to_string(value);
+    const int length = static_cast<int>(text.size());
+    int k = std::min((length - 1) / 3, 3);
+    int keep = length - 3 * k;
+    if (keep <= 1 && length > 1) {
+        --k;
+        keep = length - 3 * k;
+    }
+    std::string shown = text.substr(0, static_cast<size_t>(keep));
+    shown.append(kSuffix[k]);
+    return shown;
+}
+
+}  // namespace
+
+CharacterBase::CharacterBase() = default;
+CharacterBase::~CharacterBase() = default;
+
+void CharacterBase::Inject(engine::di::Resolver& resolver) {
+    // The board and the effects are only needed on a board in a window; units still fight
+    // without them (tests, tools), so their absence is checked where they are used.
+    boardSetup = engine::Handle<BoardSetup>(resolver.TryResolve<BoardSetup>());
+    effectHandler = engine::Handle<EffectHandler>(resolver.TryResolve<EffectHandler>());
+    effectController = engine::Handle<EffectController>(resolver.TryResolve<EffectController>());
+    anim = InterfaceHandle<ICharacterAnimation>(&resolver.Resolve<ICharacterAnimation>());
+    targetChooser = InterfaceHandle<ITargetChooser>(&resolver.Resolve<ITargetChooser>());
+    characterInfoManager =
+        engine::Handle<ManagementCharacterInfo>(&resolver.Resolve<ManagementCharacterInfo>());
+    gamePlayController =
+        engine::Handle<GamePlayController>(&resolver.Resolve<GamePlayController>());
+    currencyController =
+        engine::Handle<CurrencyController>(&resolver.Resolve<CurrencyController>());
+}
+
+void CharacterBase::ConfigureTemplate(CharacterRange range, const CharacterInfoAttribute& stats,
+                                      CharacterHealBar* hpBar, engine::NavMeshAgent* agent) {
+    characterRange = range;
+    info = stats;
+    barHp = engine::Handle<CharacterHealBar>(hpBar);
+    navMeshAgent = engine::Handle<engine::NavMeshAgent>(agent);
+}
+
+void CharacterBase::Awake() {}
+
+void CharacterBase::Start() {
+    state = CharacterState::Idle;
+    InitStats();
+}
+
+void CharacterBase::OnSetEnemyTeam() {}
+
+void CharacterBase::MoveTo(glm::vec3, std::function<void()>) {}
+
+void CharacterBase::RefreshHpBarSprite() {
+    if (barHp) barHp->ChangeSpriteHp(team);
+}
+
+float CharacterBase::GetHp() {
+    return info.hp;
+}
+
+float CharacterBase::GetDamage() {
+    return info.damage;
+}
+
+void CharacterBase::OnDestroy() {}
+
+void CharacterBase::RetargetAndAttack() {
+    target = engine::Handle<CharacterBase>(
+        targetChooser ? targetChooser->GetCharacterNearest(this, team) : nullptr);
+    Attack(target.get());
+}
+
+void CharacterBase::DoWin() {
+    if (state == CharacterState::Dead) return;
+    if (anim) anim->SwitchToWinAnim();
+}
+
+void CharacterBase::SetTeam(Team newTeam) {
+    team = newTeam;
+    if (team == Team::TeamA) OnSetEnemyTeam();
+    RefreshHpBarSprite();
+}
+
+void CharacterBase::ShowCurrencyCollectEffect(float damage) {
+    if (team == Team::TeamB) return;
+    GamePlayController* gamePlay = gamePlayController.get();
+    int64_t amount = 0;
+    if (currencyController && gamePlay)
+        amount = currencyController->GetCurrencyFromDamage(damage, gamePlay->EnemyTotalMaxHp());
+    if (gamePlay) gamePlay->CoinEarned = SaturatingAdd(gamePlay->CoinEarned, amount);
+    if (DBController* db = DBController::Instance()) {
+        db->COIN(SaturatingAdd(db->COIN(), amount));
+        db->TOTAL_COIN(SaturatingAdd(db->TOTAL_COIN(), amount));
+    }
+    if (gamePlay) gamePlay->UpdateCoin();
+    if (effectHandler)
+        effectHandler->ShowTextMoveUp(engine::Format("${0}", FormatCoin(amount)),
+                                      transform().position() + kCoinTextLift, kCoinTextRise,
+                                      kCoinTextSeconds);
+}

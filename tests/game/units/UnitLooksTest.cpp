@@ -1,0 +1,84 @@
+// Both armies on the board, drawn by the software renderer: each side shows in its own colour, in
+// each theme's palette, and the kinds differ in shape.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "content/units/UnitTemplates.h"
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "tests/game/units/BattleWorld.h"
+
+namespace {
+
+using tl::test::BattleWorld;
+
+// How many pixels are close to that colour once shaded (shading darkens or lightens a little).
+int PixelsNear(const engine::RgbaImage& image, engine::Color c) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const float r = image.pixels[i] / 255.0f, g = image.pixels[i + 1] / 255.0f,
+                    b = image.pixels[i + 2] / 255.0f;
+        // The same hue at any brightness: compare the colour's direction.
+        const float len = std::sqrt(r * r + g * g + b * b);
+        const float cl = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
+        if (len < 0.15f) continue;
+        const float cos = (r * c.r + g * c.g + b * c.b) / (len * cl);
+        if (cos > 0.995f) ++n;
+    }
+    return n;
+}
+
+TEST(UnitLooksTest, SidesKindsAndThemesReadAtAGlance) {
+    for (GameTheme theme : {GameTheme::Halloween, GameTheme::Normal}) {
+        engine::Screen::width = 540;
+        engine::Screen::height = 960;
+        BattleWorld::Options o;
+        o.theme = theme;
+        o.withBoard = true;
+        o.withEffects = true;  // the camera rig
+        BattleWorld w(o);
+        for (int level = 1; level <= 5; ++level) {
+            const CharacterRange kind = level % 2 ? CharacterRange::Short : CharacterRange::Long;
+            w.SpawnOnCell(kind, level, Team::TeamB, 4 + (level - 1) / 5 + (level > 3), level - 1);
+            w.SpawnOnCell(level % 2 ? CharacterRange::Long : CharacterRange::Short, level + 3,
+                          Team::TeamA, 2 + (level % 2), level - 1);
+        }
+        w.Step(3);
+        auto renderer = engine::sdl::SdlRenderer::Offscreen(540, 960);
+        engine::RenderSystem render(w.runtime(), *renderer);
+        render.SetEnabled(false);
+        render.RenderNow();
+        const engine::RgbaImage image = renderer->ReadPixels();
+        const CharacterSkin::Palette palette = content::units::PaletteOf(theme);
+        EXPECT_GT(PixelsNear(image, palette.player), 200) << static_cast<int>(theme);
+        EXPECT_GT(PixelsNear(image, palette.enemy), 200) << static_cast<int>(theme);
+        if (const char* dir = std::getenv("TL_UNIT_SHOTS")) {
+            const std::string name = theme == GameTheme::Halloween ? "halloween" : "normal";
+            renderer->SaveScreenshot(std::filesystem::path(dir) / ("units_" + name + ".png"));
+        }
+    }
+}
+
+TEST(UnitLooksTest, KindByShapeLevelBySizeAndNumber) {
+    BattleWorld w;
+    CharacterBase& melee1 = w.Spawn(CharacterRange::Short, 1, Team::TeamB, {0, 0, 0});
+    CharacterBase& melee8 = w.Spawn(CharacterRange::Short, 8, Team::TeamB, {2, 0, 0});
+    CharacterBase& ranged3 = w.Spawn(CharacterRange::Long, 3, Team::TeamB, {4, 0, 0});
+    auto body = [](CharacterBase& u) {
+        return u.gameObject().GetComponentInChildren<CharacterSkin>()->Body();
+    };
+    EXPECT_EQ(body(melee1)->kind, engine::ShapeKind::Box);
+    EXPECT_EQ(body(ranged3)->kind, engine::ShapeKind::Capsule);
+    EXPECT_LT(body(melee1)->size.y, body(melee8)->size.y);
+    EXPECT_EQ(body(melee8)->label, "8");
+    EXPECT_EQ(body(ranged3)->label, "3");
+}
+
+}  // namespace
