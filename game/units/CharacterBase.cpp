@@ -13,6 +13,7 @@
 #include "game/gameplay/CurrencyController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/units/CharacterHealBar.h"
+#include "game/units/CharacterUtils.h"
 #include "game/units/EffectController.h"
 #include "game/units/EffectHandler.h"
 #include "game/units/ITargetChooser.h"
@@ -138,4 +139,19 @@ void CharacterBase::ShowCurrencyCollectEffect(float damage) {
         effectHandler->ShowTextMoveUp(engine::Format("${0}", FormatCoin(amount)),
                                       transform().position() + kCoinTextLift, kCoinTextRise,
                                       kCoinTextSeconds);
+}
+
+bool CharacterBase::ApplyHit(float damage, float maxHp) {
+    if (state == CharacterState::Dead) return false;
+    info.hp = units::HpAfterHit(info.hp, damage);
+    ShowCurrencyCollectEffect(damage);
+    if (barHp) barHp->SetHpBar(units::HpShare(info.hp, maxHp));
+    if (gamePlayController) gamePlayController->UpdateBattleTotalHealBar(team);
+    if (info.hp > 0) return false;
+    if (engine::NavMeshAgent* agent = navMeshAgent.get()) agent->SetEnabled(false);
+    state = CharacterState::Dead;
+    if (barHp) barHp->HideHpBar();
+    if (anim) anim->SwitchToDeadAnim();
+    if (gamePlayController) gamePlayController->CheckWinFail(team);
+    return true;
 }

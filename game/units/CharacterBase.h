@@ -115,6 +115,8 @@ protected:
     virtual void RefreshHpBarSprite();
     void OnDestroy() override;
     virtual void RetargetAndAttack();
+    // The hit sequence both kinds share (hp, coins, bars, death); true when this hit killed.
+    bool ApplyHit(float damage, float maxHp);
 
     Team team = Team::NotInit;
     CharacterRange characterRange = CharacterRange::Short;

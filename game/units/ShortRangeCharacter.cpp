@@ -119,18 +119,7 @@ void ShortRangeCharacter::OnAttackAnimEvent() {
 }
 
 void ShortRangeCharacter::ReceiveDamage(float damage) {
-    if (state == CharacterState::Dead) return;
-    info.hp = units::HpAfterHit(info.hp, damage);
-    ShowCurrencyCollectEffect(damage);
-    if (barHp) barHp->SetHpBar(units::HpShare(info.hp, maxHp));
-    if (gamePlayController) gamePlayController->UpdateBattleTotalHealBar(team);
-    if (info.hp > 0) return;
-    if (engine::NavMeshAgent* agent = navMeshAgent.get()) agent->SetEnabled(false);
-    state = CharacterState::Dead;
-    isFighting = false;
-    if (barHp) barHp->HideHpBar();
-    if (anim) anim->SwitchToDeadAnim();
-    if (gamePlayController) gamePlayController->CheckWinFail(team);
+    if (ApplyHit(damage, maxHp)) isFighting = false;
 }
 
 void ShortRangeCharacter::MoveByUpdate(glm::vec3 position, float speed) {
