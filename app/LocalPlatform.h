@@ -49,7 +49,7 @@ struct LocalPlatform {
             reachability->SetOverride(*o.online ? platform::reachability::ReachabilityOverride::Online
                                                 : platform::reachability::ReachabilityOverride::Offline);
         Services::Install({ads, analytics, attribution, review,
-                           std::make_shared<const platform::Settings>(dataDir)});
+                           std::make_shared<const platform::Settings>(dataDir), reachability});
         Vibration::SetVibrator(vibrator);
     }
     ~LocalPlatform() {

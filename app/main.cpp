@@ -8,11 +8,15 @@
 #include <memory>
 #include <random>
 
+#include "app/Bot.h"
 #include "app/LocalPlatform.h"
 #include "app/Options.h"
 #include "content/art/ArtLibrary.h"
 #include "content/demo/DemoScene.h"
 #include "content/overlays/ServiceOverlays.h"
+#include "content/scenes/FirstScene.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/LoadingScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlLoop.h"
@@ -30,8 +34,6 @@
 
 namespace {
 
-// The scene a run starts in when --scene is not given.
-constexpr const char* kFirstScene = "Demo";
 constexpr const char* kStoreFile = "prefs.sqlite";
 
 // A bar on stderr while a long headless run goes, only when someone watches the terminal.
@@ -138,13 +140,20 @@ int main(int argc, char** argv) {
     content::InstallServiceOverlays(runtime, services.ads.get(), services.review.get(),
                                     services.vibrator.get());
     content::art::ArtLibrary::Build();
+    // ---- scenes
+    content::RegisterFirstScene(runtime);
+    content::RegisterLoadingScene(runtime);
+    content::RegisterGameScene(runtime);
     content::demo::RegisterDemoScene(runtime);
+    // ---- developer tools
 
-    const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
+    const std::string scene = o.scene.empty() ? content::kFirstScene : o.scene;
     if (!runtime.HasScene(scene)) {
         std::fprintf(stderr, "tiny-legions: there is no scene \"%s\"\n", scene.c_str());
         return 2;
     }
+    std::unique_ptr<app::Bot> bot;
+    if (o.bot) bot = std::make_unique<app::Bot>(runtime);
     try {
         return o.headless ? RunHeadless(runtime, o, scene) : RunWindowed(runtime, o, scene);
     } catch (const std::exception& e) {

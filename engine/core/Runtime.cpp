@@ -174,16 +174,27 @@ void Runtime::EndBatch() {
     }
 }
 
+GameObject& Runtime::Instantiate(const TemplateRef& tmpl, Transform* parent) {
+    return InstantiateWithPose(tmpl, parent, std::nullopt);
+}
+
 GameObject& Runtime::Instantiate(const TemplateRef& tmpl, Transform* parent, glm::vec3 position,
                                  glm::quat rotation) {
+    return InstantiateWithPose(tmpl, parent, std::make_pair(position, rotation));
+}
+
+GameObject& Runtime::InstantiateWithPose(const TemplateRef& tmpl, Transform* parent,
+                                         std::optional<std::pair<glm::vec3, glm::quat>> pose) {
     BeginBatch();
     GameObject& root = CreateObject(tmpl ? tmpl->name : "(no template)",
                                     parent ? &parent->gameObject() : nullptr);
     root.fromTemplate_ = tmpl;
     if (!tmpl) Log::Error("Instantiate: no template");
     if (tmpl && tmpl->build) SafeCall("Instantiate " + tmpl->name, [&] { tmpl->build(root); });
-    root.transform().SetPosition(position);
-    root.transform().SetRotation(rotation);
+    if (pose) {
+        root.transform().SetPosition(pose->first);
+        root.transform().SetRotation(pose->second);
+    }
     EndBatch();
     return root;
 }

@@ -4,6 +4,7 @@
 // facades (GameObject::Create, Destroy, SceneManager, ...) act on it.
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,10 @@ public:
 
     // ---- objects ----
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
-    GameObject& Instantiate(const TemplateRef& tmpl, Transform* parent = nullptr,
-                            glm::vec3 position = glm::vec3(0.0f),
+    // Without a pose the new root keeps the local pose its template gave it (under `parent`);
+    // with one, position and rotation are world values.
+    GameObject& Instantiate(const TemplateRef& tmpl, Transform* parent = nullptr);
+    GameObject& Instantiate(const TemplateRef& tmpl, Transform* parent, glm::vec3 position,
                             glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     void Destroy(GameObject& go);
     void Destroy(Component& c);
@@ -138,6 +141,8 @@ private:
     void ApplySceneLoad();
     void AdvanceAsync();
 
+    GameObject& InstantiateWithPose(const TemplateRef& tmpl, Transform* parent,
+                                    std::optional<std::pair<glm::vec3, glm::quat>> pose);
     void BeginBatch() { ++batchDepth_; }
     void EndBatch();
     void ActivateComponent(Component& c);
@@ -181,8 +186,10 @@ inline void Destroy(GameObject& go) { Runtime::Current().Destroy(go); }
 inline void Destroy(GameObject& go, float delay) { Runtime::Current().Destroy(go, delay); }
 inline void Destroy(Component& c) { Runtime::Current().Destroy(c); }
 inline void DontDestroyOnLoad(GameObject& go) { Runtime::Current().DontDestroyOnLoad(go); }
-inline GameObject& Instantiate(const TemplateRef& t, Transform* parent = nullptr,
-                               glm::vec3 pos = glm::vec3(0.0f),
+inline GameObject& Instantiate(const TemplateRef& t, Transform* parent = nullptr) {
+    return Runtime::Current().Instantiate(t, parent);
+}
+inline GameObject& Instantiate(const TemplateRef& t, Transform* parent, glm::vec3 pos,
                                glm::quat rot = glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
     return Runtime::Current().Instantiate(t, parent, pos, rot);
 }

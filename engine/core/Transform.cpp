@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -89,7 +90,14 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+    glm::mat4 m = localToWorldMatrix();
+    // A zero scale somewhere up the chain (a popup panel at rest) has no inverse: undo only the
+    // translation and rotation rather than produce NaN.
+    if (std::abs(glm::determinant(glm::mat3(m))) < 1e-12f) {
+        glm::vec3 origin(m[3]);
+        return glm::inverse(rotation()) * (world - origin);
+    }
+    return glm::vec3(glm::inverse(m) * glm::vec4(world, 1.0f));
 }
 
 int Transform::GetSiblingIndex() const {

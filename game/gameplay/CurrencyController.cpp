@@ -50,3 +50,30 @@ int64_t CurrencyController::GetCurrencyFromDamage(float damage, float maxHp) con
     if (coins >= kLimit) return std::numeric_limits<int64_t>::max();
     return static_cast<int64_t>(coins);
 }
+
+int64_t CurrencyController::PriceOf(int numOfBuy, int level) {
+    const LevelCoinAttribute* row = CoinTables::FindLevel(level);
+    if (!row) return 0;
+    const int lookup = numOfBuy <= kLastTablePurchase ? numOfBuy : kLastTablePurchase;
+    const CoinBuyCharacterAttribute* base = nullptr;
+    for (const CoinBuyCharacterAttribute& entry : CoinTables::coinBuyCharacterData.data)
+        if (entry.num == lookup) {
+            base = &entry;
+            break;
+        }
+    if (!base) return 0;
+    // In 64 bits: a purchase number far beyond the table would overflow the 32-bit base.
+    int64_t value = base->value;
+    if (numOfBuy > kLastTablePurchase)
+        value += int64_t(kPriceStepBeyondTable) * numOfBuy -
+                 int64_t(kPriceStepBeyondTable) * kLastTablePurchase;
+    if (value <= 0 || row->coinRate <= 0) return 0;
+    if (value > std::numeric_limits<int64_t>::max() / row->coinRate)
+        return std::numeric_limits<int64_t>::max();
+    return value * row->coinRate;
+}
+
+int64_t CurrencyController::GetCoinToBuyCharacter(int numOfBuy) const {
+    DBController* db = DBController::Instance();
+    return db ? PriceOf(numOfBuy, db->LEVEL()) : 0;
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Coins of the economy: the two shipped coin tables, read once per run, and the coins a hit on an
-// enemy unit earns.
+// Coins of the economy: the two shipped coin tables, read once per run, the price of the next
+// level-1 unit at the current level, and the coins a hit on an enemy unit earns.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -21,7 +21,18 @@ struct CoinTables {
 
 class CurrencyController : public engine::Component {
 public:
+    // Beyond the price table every purchase costs this much more than the one before it.
+    static constexpr int kPriceStepBeyondTable = 130;
+    static constexpr int kLastTablePurchase = 32;
+
     void Start() override;
+
+    // The price of purchase number `numOfBuy` at the current LEVEL: the purchase's base price ×
+    // the level's coin rate, in 64 bits. 0 without a row for the level or the purchase (beyond
+    // the table the row of the last purchase is needed); never negative.
+    int64_t GetCoinToBuyCharacter(int numOfBuy) const;
+    // The same for a given level.
+    static int64_t PriceOf(int numOfBuy, int level);
 
     // The coins one hit earns: the level's coin value × damage ÷ maxHp, truncated toward zero.
     // Nothing without a row for the current level, with a maxHp not above 0, or for a result that

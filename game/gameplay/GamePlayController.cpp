@@ -1,20 +1,58 @@
 #include "game/gameplay/GamePlayController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <string>
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/di/Resolver.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/resources/Resources.h"
 #include "game/data/DBController.h"
+#include "game/gameplay/Block.h"
+#include "game/gameplay/BoardDataUtils.h"
 #include "game/gameplay/BoardSetup.h"
 #include "game/gameplay/CameraController.h"
 #include "game/gameplay/CurrencyController.h"
+#include "game/gameplay/FailResultData.h"
+#include "game/gameplay/GameConfig.h"
+#include "game/gameplay/InputHandler.h"
+#include "game/gameplay/SessionStats.h"
+#include "game/gameplay/TutorialController.h"
 #include "game/gameplay/Vibration.h"
+#include "game/services/AdsController.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/CharacterAdsController.h"
+#include "game/services/GameAnalyticController.h"
+#include "game/services/InAppReviewController.h"
+#include "game/services/Services.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/CoinMath.h"
+#include "game/ui/IEnvironmentController.h"
+#include "game/ui/UIController.h"
 #include "game/ui/UIScreenFade.h"
 #include "game/units/EffectController.h"
 #include "game/units/ITargetChooser.h"
+#include "platform/attribution/IAttribution.h"
 
 namespace {
 
-constexpr float kResultDelay = 3.0f;
-constexpr long kWipeOutVibration = 1000;
-constexpr int kPlayerCells = 15;
+using Vex::Analytic::AnalyticsEvents;
+using Vex::Analytic::CustomFields;
+using Vex::Analytic::ProgressionStatus;
+
+constexpr int kMilestones[] = {1, 3, 5, 10, 20, 30, 50, 74};
+// How far below a missing level file the start looks for one to play instead.
+constexpr int kFallbackSearch = 1000;
 
 float TotalHp(const GamePlayController::CharacterList& list) {
     float total = 0;
@@ -25,6 +63,27 @@ float TotalHp(const GamePlayController::CharacterList& list) {
     return total;
 }
 
+std::string VectorText(glm::vec3 v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", double(v.x), double(v.y), double(v.z));
+    return text;
+}
+
+std::string LevelPart(int level) {
+    return engine::Format("LEVEL{0}", level);
+}
+
+std::string LevelResource(int level) {
+    return engine::Format("lvl_{0}", level);
+}
+
+void RemoveUnit(GamePlayController::CharacterList& list, const CharacterBase* unit) {
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [unit](const engine::Handle<CharacterBase>& h) { return h.get() == unit; }),
+        list.end());
+}
+
 }  // namespace
 
 GamePlayController::GamePlayController() = default;
@@ -32,12 +91,203 @@ GamePlayController::~GamePlayController() = default;
 
 void GamePlayController::Inject(engine::di::Resolver& resolver) {
     boardSetup = engine::Handle<BoardSetup>(resolver.TryResolve<BoardSetup>());
+    inputHandler = engine::Handle<InputHandler>(resolver.TryResolve<InputHandler>());
+    for (int level = 1; level <= kMaxUnitLevel; ++level) {
+        const size_t i = static_cast<size_t>(level - 1);
+        if (auto* f = resolver.TryResolve<CharacterFactory>(engine::Format("ShortLevel{0}", level)))
+            shortFactories[i].emplace(*f);
+        if (auto* f = resolver.TryResolve<CharacterFactory>(engine::Format("LongLevel{0}", level)))
+            longFactories[i].emplace(*f);
+    }
     targetChooser = InterfaceHandle<ITargetChooser>(resolver.TryResolve<ITargetChooser>());
+    uiController = engine::Handle<UIController>(resolver.TryResolve<UIController>());
+    environmentController =
+        InterfaceHandle<IEnvironmentController>(resolver.TryResolve<IEnvironmentController>());
     cameraController = engine::Handle<CameraController>(resolver.TryResolve<CameraController>());
+    audioController = engine::Handle<AudioController>(resolver.TryResolve<AudioController>());
     currencyController =
         engine::Handle<CurrencyController>(resolver.TryResolve<CurrencyController>());
+    tutorialController =
+        engine::Handle<TutorialController>(resolver.TryResolve<TutorialController>());
     effectController = engine::Handle<EffectController>(resolver.TryResolve<EffectController>());
     screenFade = engine::Handle<UIScreenFade>(resolver.TryResolve<UIScreenFade>());
+    characterAdsController =
+        engine::Handle<CharacterAdsController>(resolver.TryResolve<CharacterAdsController>());
+}
+
+CharacterFactory* GamePlayController::FactoryOf(CharacterRange kind, int level) {
+    if (level < 1 || level > kMaxUnitLevel) return nullptr;
+    auto& list = kind == CharacterRange::Short ? shortFactories : longFactories;
+    auto& slot = list[static_cast<size_t>(level - 1)];
+    return slot ? &*slot : nullptr;
+}
+
+// ---- start
+
+void GamePlayController::Awake() {
+    if (DBController* db = DBController::Instance())
+        engine::QualitySettings::SetQualityLevel(db->QUALITY(), true);
+    engine::Application::targetFrameRate = kTargetFrameRate;
+}
+
+void GamePlayController::Start() {
+    _state = GameState::Setup;
+    LoadDataOnBoard();
+    SpawnDataCharacterOnBoard();
+    SpawnDataEnemyOnBoard();
+    AddListener();
+    UpdateCoin();
+    SessionStats::levelStartTime = engine::Time::time;
+    DBController* db = DBController::Instance();
+    const int level = db ? db->LEVEL() : 1;
+    AnalyticsEvents::SendProgression(ProgressionStatus::Start, {LevelPart(level)});
+    ApplyEnvironment();
+    if (UIScreenFade* fade = screenFade.get()) {
+        fade->FadeOut([self = engine::Handle<GamePlayController>(this)] {
+            if (self.alive()) self->OnFadeOutDone();
+        });
+    } else {
+        OnFadeOutDone();
+    }
+    if (TutorialController* tutorial = tutorialController.get()) tutorial->DoStepTutorial();
+}
+
+void GamePlayController::LoadDataOnBoard() {
+    DBController* db = DBController::Instance();
+    const int level = db ? db->LEVEL() : 1;
+    engine::Log::Info("LoadDataOnBoard - level {0}", level);
+    const std::string path = LevelResource(level);
+    if (engine::Resources::Exists(path)) {
+        dataEnemyOnBoard = BoardDataUtils::LoadJsonResource<DBBoard>(path);
+    } else {
+        // Past the last shipped level the game goes on with the hardest level there is rather
+        // than stop before the board is set up.
+        engine::Log::Error("the path: {0} is not found.", path);
+        int fallback = std::min(level - 1, kFallbackSearch);
+        while (fallback >= 1 && !engine::Resources::Exists(LevelResource(fallback))) --fallback;
+        if (fallback < 1) throw std::runtime_error("the path: " + path + " is not found.");
+        engine::Log::Warning("LoadDataOnBoard - playing level file {0} instead", fallback);
+        dataEnemyOnBoard = BoardDataUtils::LoadJsonResource<DBBoard>(LevelResource(fallback));
+    }
+    if (db) dataPlayerOnBoard = db->DATA_BOARD();
+}
+
+void GamePlayController::SpawnDataCharacterOnBoard() {
+    if (dataPlayerOnBoard) SpawnTeam(*dataPlayerOnBoard, false);
+}
+
+void GamePlayController::SpawnDataEnemyOnBoard() {
+    SpawnTeam(dataEnemyOnBoard, true);
+}
+
+void GamePlayController::SpawnTeam(const DBBoard& board, bool enemy) {
+    // A copy: placing a unit may write the saved board that `board` can be.
+    const std::vector<DBBlock> records = board.data;
+    for (const DBBlock& record : records) {
+        if (!record.StandsForUnit()) continue;
+        Block* cell = CellAt(record.row, record.column);
+        if (!cell) {
+            engine::Log::Warning("GamePlayController: no cell at ({0}, {1}); unit skipped",
+                                 record.row, record.column);
+            continue;
+        }
+        if (cell->IsFill()) {
+            engine::Log::Warning("GamePlayController: cell ({0}, {1}) is taken; unit skipped",
+                                 record.row, record.column);
+            continue;
+        }
+        const CharacterRange kind = record.type == 0 ? CharacterRange::Short : CharacterRange::Long;
+        CharacterFactory* factory = FactoryOf(kind, record.level);
+        if (!factory) {
+            engine::Log::Error("GamePlayController: no factory for type {0} level {1}", record.type,
+                               record.level);
+            continue;
+        }
+        CharacterBase& unit = factory->Create();
+        if (enemy)
+            PlaceEnemyCharacter(unit, record);
+        else
+            PlacePlayerCharacter(unit, record);
+    }
+}
+
+void GamePlayController::PlacePlayerCharacter(CharacterBase& unit, const DBBlock& record) {
+    Block* cell = CellAt(record.row, record.column);
+    if (!cell) return;
+    cell->CharacterBase(&unit);
+    unit.transform().SetPosition(cell->transform().position() + playerOffset);
+    unit.SetTeam(Team::TeamB);
+    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
+}
+
+void GamePlayController::PlaceEnemyCharacter(CharacterBase& unit, const DBBlock& record) {
+    Block* cell = CellAt(record.row, record.column);
+    if (!cell) return;
+    cell->CharacterBase(&unit);
+    unit.transform().SetPosition(cell->transform().position() + enemyOffset);
+    unit.SetTeam(Team::TeamA);
+    unit.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    _lstCharacterEnemy.push_back(engine::Handle<CharacterBase>(unit));
+}
+
+Block* GamePlayController::CellAt(int row, int col) const {
+    BoardSetup* board = boardSetup.get();
+    return board ? board->GetBlock(row, col) : nullptr;
+}
+
+void GamePlayController::AddListener() {
+    InputHandler* input = inputHandler.get();
+    if (!input) return;
+    const engine::Handle<GamePlayController> self(this);
+    input->CharacterIsDropEvent = [self](Block& from, Block& to) {
+        if (self.alive()) self->OnCharacterDrop(from, to);
+    };
+    input->CharacterIsMergeEvent = [self](Block& target, Block& origin) {
+        if (self.alive()) self->OnCharacterMerge(target, origin);
+    };
+}
+
+void GamePlayController::OnCharacterDrop(Block& from, Block& to) {
+    if (BoardSetup* board = boardSetup.get()) board->SaveData(from, to);
+}
+
+void GamePlayController::OnCharacterMerge(Block& target, Block& origin) {
+    MergeCharacter(target, origin);
+}
+
+void GamePlayController::ApplyEnvironment() {
+    if (IEnvironmentController* env = environmentController.get()) {
+        env->ChangeEnvironment();
+        env->ActiveSkinHalloween();
+    }
+    if (UIController* ui = uiController.get()) ui->UpdateMapLevel();
+}
+
+void GamePlayController::OnFadeOutDone() {
+    GiveFreeCharacter();
+    if (UIController* ui = uiController.get()) ui->ShowPopupNewEnv();
+}
+
+// ---- battle
+
+void GamePlayController::PlayBattle() {
+    // A second press while the battle view opens would set every unit on its target again.
+    if (_state == GameState::Play || isMatchOver) return;
+    if (AudioController* audio = audioController.get()) audio->PlaySound(SoundName::Click, false);
+    if (CharacterAdsController* ads = characterAdsController.get()) ads->EndFly();
+    _state = GameState::Play;
+    if (CameraController* camera = cameraController.get()) {
+        camera->ChangeToBattleCam([self = engine::Handle<GamePlayController>(this)] {
+            if (self.alive()) self->StartAttacks();
+        });
+    } else {
+        StartAttacks();
+    }
+    if (UIController* ui = uiController.get()) ui->HideUIForBattle();
+}
+
+void GamePlayController::OnOpenMyCard() {
+    if (UIController* ui = uiController.get()) ui->OpenMyCard();
 }
 
 int GamePlayController::NumBlockNonFill() const {
@@ -50,40 +300,6 @@ float GamePlayController::GetTotalHpEnemy() const {
 
 float GamePlayController::GetTotalHpPlayer() const {
     return TotalHp(_lstCharacterPlayer);
-}
-
-void GamePlayController::CheckWinFail(Team team) {
-    if (isMatchOver) return;
-    if (team == Team::TeamB)
-        ++deadPlayerCount;
-    else
-        ++deadEnemyCount;
-    DBController* db = DBController::Instance();
-    const bool vibrate = db && db->IS_VIBRATE_ON();
-    if (deadPlayerCount >= static_cast<int>(_lstCharacterPlayer.size())) {
-        if (vibrate) Vibration::Vibrate(kWipeOutVibration);
-        LogLevelEnd(false);
-        Invoke([this] { FadeToFailResult(); }, kResultDelay);
-        isMatchOver = true;
-        if (db) db->IS_FAIL_CUR_LEVEL(true);
-        PlayWinAnimation(_lstCharacterEnemy);
-        return;
-    }
-    if (deadEnemyCount >= static_cast<int>(_lstCharacterEnemy.size())) {
-        if (vibrate) Vibration::Vibrate(kWipeOutVibration);
-        LogLevelEnd(true);
-        LogFinishLevelMilestone();
-        if (db) db->LEVEL(db->LEVEL() + 1);
-        Invoke([this] { FadeToWinResult(); }, kResultDelay);
-        if (db) db->IS_FAIL_CUR_LEVEL(false);
-        isMatchOver = true;
-        PlayWinAnimation(_lstCharacterPlayer);
-    }
-}
-
-void GamePlayController::PlayWinAnimation(CharacterList& units) {
-    for (const engine::Handle<CharacterBase>& entry : units)
-        if (CharacterBase* unit = entry.get()) unit->DoWin();
 }
 
 void GamePlayController::StartAttacks() {
@@ -101,30 +317,465 @@ void GamePlayController::StartAttacks() {
     }
 }
 
-// The screen controller is built with the screens; until then the coin display and the team
-// bars have nobody to tell.
-void GamePlayController::UpdateBattleTotalHealBar(Team) {}
+void GamePlayController::CheckWinFail(Team team) {
+    if (isMatchOver) return;
+    if (team == Team::TeamB)
+        ++deadPlayerCount;
+    else
+        ++deadEnemyCount;
+    DBController* db = DBController::Instance();
+    const bool vibrate = db && db->IS_VIBRATE_ON();
+    const engine::Handle<GamePlayController> self(this);
+    if (deadPlayerCount >= static_cast<int>(_lstCharacterPlayer.size())) {
+        if (vibrate) Vibration::Vibrate(kWipeOutVibration);
+        LogLevelEnd(false);
+        Invoke([self] { self->FadeToFailResult(); }, kResultDelay);
+        isMatchOver = true;
+        if (db) db->IS_FAIL_CUR_LEVEL(true);
+        PlayWinAnimation(_lstCharacterEnemy);
+        return;
+    }
+    if (deadEnemyCount >= static_cast<int>(_lstCharacterEnemy.size())) {
+        if (vibrate) Vibration::Vibrate(kWipeOutVibration);
+        LogLevelEnd(true);
+        LogFinishLevelMilestone();
+        if (db) db->LEVEL(db->LEVEL() + 1);
+        Invoke([self] { self->FadeToWinResult(); }, kResultDelay);
+        if (db) db->IS_FAIL_CUR_LEVEL(false);
+        isMatchOver = true;
+        PlayWinAnimation(_lstCharacterPlayer);
+    }
+}
 
-void GamePlayController::UpdateCoin() {}
+void GamePlayController::PlayWinAnimation(CharacterList& units) {
+    const CharacterList copy = units;
+    for (const engine::Handle<CharacterBase>& entry : copy)
+        if (CharacterBase* unit = entry.get()) unit->DoWin();
+}
 
-void GamePlayController::LogLevelEnd(bool) {}
+void GamePlayController::UpdateBattleTotalHealBar(Team team) {
+    UIController* ui = uiController.get();
+    if (!ui) return;
+    if (team == Team::TeamA)
+        ui->SetTotalHpOfEnemy();
+    else
+        ui->SetTotalHpOfPlayer();
+}
 
-void GamePlayController::LogFinishLevelMilestone() {}
+void GamePlayController::UpdateCoin() {
+    if (UIController* ui = uiController.get()) {
+        ui->UpdateCoinUI();
+        ui->UpdateBuyCharBtn();
+    }
+}
+
+// ---- results
 
 void GamePlayController::FadeToWinResult() {
-    if (UIScreenFade* fade = screenFade.get())
+    if (UIScreenFade* fade = screenFade.get()) {
         fade->FadeIn([self = engine::Handle<GamePlayController>(this)] {
             if (self.alive()) self->OpenWinResult();
         });
+    } else {
+        OpenWinResult();
+    }
 }
 
 void GamePlayController::FadeToFailResult() {
-    if (UIScreenFade* fade = screenFade.get())
+    if (UIScreenFade* fade = screenFade.get()) {
         fade->FadeIn([self = engine::Handle<GamePlayController>(this)] {
             if (self.alive()) self->OpenFailResult();
         });
+    } else {
+        OpenFailResult();
+    }
 }
 
-void GamePlayController::OpenWinResult() {}
+void GamePlayController::OpenFailResult() {
+    UpdateAdsAndReview();
+    FailResultData data;
+    data.earnedCoins = CoinEarned;
+    UIController* ui = uiController.get();
+    data.damagePercent = ui ? ui->GetEnemyDamageWasHited() : 0.0f;
+    if (ui) ui->OpenFailPopup(data);
+}
 
-void GamePlayController::OpenFailResult() {}
+void GamePlayController::OpenWinResult() {
+    UpdateAdsAndReview();
+    int64_t amount = CoinEarned;
+    engine::Log::Info("=====================> {0}", amount);
+    if (DBController* db = DBController::Instance()) {
+        const bool bonusLevel = db->LEVEL() - 1 == db->LEVEL_RECEIVED_BONUS();
+        if (db->IS_GET_BONUS() && bonusLevel) amount = CoinMath::Multiply(amount, kBonusFactor);
+        if (bonusLevel) db->LEVEL_RECEIVED_BONUS(db->LEVEL_RECEIVED_BONUS() + kBonusLevelStep);
+        if (db->IS_GET_BONUS() && amount != CoinEarned) {
+            amount -= CoinEarned;
+            db->COIN(CoinMath::Add(db->COIN(), amount));
+            db->TOTAL_COIN(CoinMath::Add(db->TOTAL_COIN(), amount));
+            UpdateCoin();
+        }
+    }
+    if (UIController* ui = uiController.get()) ui->OpenWinPopup(amount);
+}
+
+void GamePlayController::Next() {
+    ReloadScene();
+}
+
+void GamePlayController::Reload() {
+    if (CameraController* camera = cameraController.get()) {
+        camera->ChangeToSetupCam([self = engine::Handle<GamePlayController>(this)] {
+            if (self.alive()) self->ReloadScene();
+        });
+    } else {
+        ReloadScene();
+    }
+}
+
+void GamePlayController::ReloadScene() {
+    engine::SceneManager::LoadScene(kGameSceneName);
+}
+
+// ---- match end
+
+void GamePlayController::UpdateAdsAndReview() {
+    ++SessionStats::matchesSinceInterstitial;
+    ++SessionStats::matchesPlayed;
+    ++SessionStats::matchesSinceFlyAd;
+    const auto& remote = Vex::Analytic::GameAnalyticController::CurrentRemote();
+    const int interval =
+        SessionStats::rewardedJustWatched ? remote.InterEnd2() : remote.InterEnd1();
+    const int review = remote.NumToShowReview();
+    DBController* db = DBController::Instance();
+    if (review >= 1 && SessionStats::matchesPlayed % review == 0 && db && !db->IS_REVIEW()) {
+        db->IS_REVIEW(true);
+        if (InAppReviewController* reviewer = InAppReviewController::Instance())
+            reviewer->ReviewRequest();
+        return;
+    }
+    if (interval <= 0) return;
+    if (SessionStats::matchesSinceInterstitial % interval == 0) {
+        SessionStats::rewardedJustWatched = false;
+        SessionStats::matchesSinceInterstitial = 0;
+        if (auto* ads = Vex::Ad::AdsController::Instance()) ads->ShowInterstitial();
+    }
+}
+
+void GamePlayController::LogLevelEnd(bool win) {
+    DBController* db = DBController::Instance();
+    const int level = db ? db->LEVEL() : 0;
+    AnalyticsEvents::SendProgression(win ? ProgressionStatus::Complete : ProgressionStatus::Fail,
+                                     {LevelPart(level)});
+    // Halves go to the even neighbour under the default rounding mode.
+    const double length =
+        std::nearbyint(double(engine::Time::time) - double(SessionStats::levelStartTime));
+    CustomFields fields;
+    fields.push_back({"LEVEL_LENGTH", std::to_string(static_cast<int64_t>(length))});
+    fields.push_back({"LEVEL", std::to_string(level)});
+    fields.push_back({"LEVEL_STATUS", std::string(win ? "FINISH" : "FAILED")});
+    fields.push_back({"MONEY_TOTAL", std::to_string(db ? db->TOTAL_COIN() : 0)});
+    AnalyticsEvents::SendDesignEvent("LEVEL_LENGTH", fields);
+}
+
+bool GamePlayController::IsMilestoneLevel(int level) {
+    return std::find(std::begin(kMilestones), std::end(kMilestones), level) !=
+           std::end(kMilestones);
+}
+
+void GamePlayController::LogFinishLevelMilestone() {
+    DBController* db = DBController::Instance();
+    if (!db || !IsMilestoneLevel(db->LEVEL())) return;
+    const std::string name = engine::Format("FINISH_LEVEL_{0}", db->LEVEL());
+    if (auto attribution = Services::Attribution()) attribution->LogEvent(name);
+    AnalyticsEvents::SendDesignEvent(name);
+}
+
+// ---- buying and merging
+
+void GamePlayController::OnBuyCharacterShortClick() {
+    Buy(CharacterRange::Short);
+}
+
+void GamePlayController::OnBuyCharacterLongClick() {
+    Buy(CharacterRange::Long);
+}
+
+void GamePlayController::Buy(CharacterRange kind) {
+    if (AudioController* audio = audioController.get())
+        audio->PlaySound(SoundName::BuyCharacter, false);
+    DBController* db = DBController::Instance();
+    if (db) {
+        const bool isShort = kind == CharacterRange::Short;
+        const int bought = isShort ? db->NUM_SHORT_CHAR_LVL1_BUY() : db->NUM_LONG_CHAR_LVL1_BUY();
+        const int64_t price = currencyController
+                                  ? currencyController->GetCoinToBuyCharacter(bought + 1)
+                                  : CurrencyController::PriceOf(bought + 1, db->LEVEL());
+        if (db->COIN() < price) {
+            if (auto* ads = Vex::Ad::AdsController::Instance()) {
+                // The counters belong to the run and are paid even when the scene has been
+                // reloaded behind the ad; the units only while this match still runs.
+                ads->ShowRewardedAd(Vex::Ad::RewardFor<GamePlayController>(
+                    engine::Handle<GamePlayController>(this),
+                    [] {
+                        SessionStats::rewardedJustWatched = true;
+                        SessionStats::matchesSinceInterstitial = 0;
+                    },
+                    [kind](GamePlayController& self) { self.Reward(kind); }));
+            }
+        } else if (NumBlockNonFill() > 0) {
+            // With no free cell the coins would buy nothing: the purchase is refused.
+            db->COIN(db->COIN() - price);
+            if (isShort) {
+                db->NUM_SHORT_CHAR_LVL1_BUY(bought + 1);
+                SpawnShortCharacters(1);
+            } else {
+                db->NUM_LONG_CHAR_LVL1_BUY(bought + 1);
+                SpawnLongCharacters(1);
+            }
+            if (UIController* ui = uiController.get()) {
+                ui->UpdateCoinUI();
+                ui->UpdateBuyCharBtn();
+            }
+            CustomFields fields;
+            fields.push_back({"TYPE", std::string(isShort ? "SHORT" : "LONG")});
+            fields.push_back({"LEVEL", static_cast<int64_t>(db->LEVEL())});
+            AnalyticsEvents::SendDesignEvent("CHAR_LEVEL_1", fields);
+        }
+    }
+    if (TutorialController* tutorial = tutorialController.get()) tutorial->DoStepTutorial();
+}
+
+void GamePlayController::OnRewardShortCharacters() {
+    SessionStats::rewardedJustWatched = true;
+    Reward(CharacterRange::Short);
+    SessionStats::matchesSinceInterstitial = 0;
+}
+
+void GamePlayController::OnRewardLongCharacters() {
+    SessionStats::rewardedJustWatched = true;
+    Reward(CharacterRange::Long);
+    SessionStats::matchesSinceInterstitial = 0;
+}
+
+void GamePlayController::Reward(CharacterRange kind) {
+    if (kind == CharacterRange::Short)
+        SpawnShortCharacters(2);
+    else
+        SpawnLongCharacters(2);
+    if (UIController* ui = uiController.get()) ui->UpdateBuyCharBtn();
+}
+
+bool GamePlayController::InTutorial() const {
+    const TutorialController* tutorial = tutorialController.get();
+    const DBController* db = DBController::Instance();
+    if (!tutorial || !db) return false;
+    return db->STAGE_TUTORIAL() < static_cast<int>(tutorial->LstTutorialStep().size()) - 1;
+}
+
+bool GamePlayController::SpawnPlayerUnitOn(Block& cell, CharacterFactory& factory,
+                                           CharacterRange kind, int level) {
+    CharacterBase& unit = factory.Create();
+    unit.transform().SetPosition(cell.transform().position() + playerOffset);
+    cell.CharacterBase(&unit);
+    unit.SetTeam(Team::TeamB);
+    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
+    BoardDataUtils::SetBlockData(cell.Row(), cell.Col(), level,
+                                 kind == CharacterRange::Short ? 0 : 1);
+    return true;
+}
+
+void GamePlayController::SpawnShortCharacters(int count) {
+    CharacterFactory* factory = FactoryOf(CharacterRange::Short, 1);
+    if (!factory) return;
+    if (InTutorial()) {
+        Block* cell = CellAt(kFirstPlayerRow, kTutorialCol);
+        if (cell && cell->IsFill()) cell = CellAt(kFirstPlayerRow, kTutorialFallbackCol);
+        if (cell && !cell->IsFill()) {
+            SpawnPlayerUnitOn(*cell, *factory, CharacterRange::Short, 1);
+            return;
+        }
+        // Both tutorial cells taken: the unit goes where any purchase would, never on top of
+        // another one.
+        count = 1;
+    }
+    int placed = 0;
+    for (int row = kFirstPlayerRow; row <= GameConfig::BoardRows - 1; ++row) {
+        for (int col = 0; col < GameConfig::BoardCols; ++col) {
+            if (placed >= count) return;
+            Block* cell = CellAt(row, col);
+            if (!cell || cell->IsFill()) continue;
+            SpawnPlayerUnitOn(*cell, *factory, CharacterRange::Short, 1);
+            ++placed;
+        }
+    }
+}
+
+void GamePlayController::SpawnLongCharacters(int count) {
+    CharacterFactory* factory = FactoryOf(CharacterRange::Long, 1);
+    if (!factory) return;
+    int placed = 0;
+    for (int row = GameConfig::BoardRows - 1; row >= kFirstPlayerRow; --row) {
+        for (int col = 0; col < GameConfig::BoardCols; ++col) {
+            if (placed >= count) return;
+            Block* cell = CellAt(row, col);
+            if (!cell || cell->IsFill()) continue;
+            SpawnPlayerUnitOn(*cell, *factory, CharacterRange::Long, 1);
+            ++placed;
+        }
+    }
+}
+
+void GamePlayController::GiveFreeCharacter() {
+    if (static_cast<int>(_lstCharacterPlayer.size()) > kPlayerCells) return;
+    DBController* db = DBController::Instance();
+    if (!db) return;
+    if (db->LEVEL_TAKE_CHAR() < db->LEVEL()) {
+        // A level reached past its gift level (a skipped level) would never equal it again:
+        // the next gift moves to the next gift level from here on.
+        const int next =
+            (db->LEVEL() + kFreeCharacterEvery - 1) / kFreeCharacterEvery * kFreeCharacterEvery;
+        db->LEVEL_TAKE_CHAR(next);
+    }
+    if (db->LEVEL() != db->LEVEL_TAKE_CHAR()) return;
+    const int r = engine::Random::Range(0, 100);
+    const CharacterRange kind = r % 2 == 1 ? CharacterRange::Long : CharacterRange::Short;
+    if (kind == CharacterRange::Long)
+        SpawnLongCharacters(1);
+    else
+        SpawnShortCharacters(1);
+    if (UIController* ui = uiController.get()) ui->OpenFreeCharacter(kind);
+    db->LEVEL_TAKE_CHAR(db->LEVEL_TAKE_CHAR() + kFreeCharacterEvery);
+}
+
+void GamePlayController::MergeCharacter(Block& target, Block& origin) {
+    if (!target.IsFill()) return;
+    CharacterBase* targetUnit = target.CharacterBase();
+    CharacterBase* originUnit = origin.CharacterBase();
+    // A drop on its own cell or from an empty one has nothing to merge with.
+    if (originUnit && originUnit != targetUnit &&
+        targetUnit->GetLevel() == originUnit->GetLevel() &&
+        targetUnit->GetTypeCharacter() == originUnit->GetTypeCharacter()) {
+        engine::Log::Info("Blockkkkkkkkkk end type: {0}", targetUnit->GetTypeCharacter());
+        const int level = originUnit->GetLevel();
+        const int type = targetUnit->GetTypeCharacter();
+        CharacterFactory* factory = nullptr;
+        if ((type == 0 || type == 1) && level >= 1 && level < kMaxUnitLevel)
+            factory =
+                FactoryOf(type == 0 ? CharacterRange::Short : CharacterRange::Long, level + 1);
+        if (!factory) {
+            if (UIController* ui = uiController.get()) ui->UpdateBuyCharBtn();
+            if (TutorialController* tutorial = tutorialController.get()) tutorial->DoStepTutorial();
+            return;
+        }
+        RemoveMergedPair(origin, target, *targetUnit, *originUnit);
+        SpawnOneCharacterMerge(target, *factory);
+        if (UIController* ui = uiController.get()) ui->UpdateBuyCharBtn();
+    }
+    if (TutorialController* tutorial = tutorialController.get()) tutorial->DoStepTutorial();
+}
+
+void GamePlayController::RemoveMergedPair(Block& origin, Block& target, CharacterBase& targetUnit,
+                                          CharacterBase& originUnit) {
+    origin.RemoveCharOnBlock();
+    target.RemoveCharOnBlock();
+    BoardDataUtils::ClearBlockData(origin);
+    RemoveUnit(_lstCharacterPlayer, &targetUnit);
+    RemoveUnit(_lstCharacterPlayer, &originUnit);
+    engine::Destroy(targetUnit.gameObject());
+    engine::Destroy(originUnit.gameObject());
+}
+
+void GamePlayController::SpawnOneCharacterMerge(Block& cell, CharacterFactory& factory) {
+    CharacterBase& unit = factory.Create();
+    unit.transform().SetPosition(cell.transform().position() + playerOffset);
+    cell.CharacterBase(&unit);
+    unit.SetTeam(Team::TeamB);
+    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
+    if (UIController* ui = uiController.get()) ui->OpenUnlockNewCharacter(&unit);
+    BoardDataUtils::SetBlockData(cell.Row(), cell.Col(), unit.GetLevel(), unit.GetTypeCharacter());
+    if (DBController* db = DBController::Instance()) dataPlayerOnBoard = db->DATA_BOARD();
+    if (AudioController* audio = audioController.get()) audio->PlaySound(SoundName::Merge, false);
+    if (EffectController* effects = effectController.get())
+        effects->PlayMergeEffect(unit.transform(), unit.transform().position());
+}
+
+// ---- test and design hooks
+
+void GamePlayController::PlacePlayerCharacter(CharacterBase& unit, int row, int col) {
+    engine::Log::Info("SpawnCharacter - row {0} - column {1}", row, col);
+    Block* cell = CellAt(row, col);
+    if (!cell) return;
+    cell->CharacterBase(&unit);
+    const glm::vec3 at = cell->transform().position();
+    engine::Log::Info("position {0} - offset {1} - sum {2}", VectorText(at),
+                      VectorText(playerOffset), VectorText(at + playerOffset));
+    unit.transform().SetPosition(at + playerOffset);
+    unit.SetTeam(Team::TeamB);
+    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
+}
+
+void GamePlayController::OnCheatSpawnCharacterShortOnBoardClick(int level) {
+    engine::Log::Info("OnCheatSpawnCharacterShortOnBoardClick level {0}", level);
+    SpawnCheat(CharacterRange::Short, level);
+}
+
+void GamePlayController::OnCheatSpawnCharacterLongOnBoardClick(int level) {
+    SpawnCheat(CharacterRange::Long, level);
+}
+
+void GamePlayController::SpawnCheat(CharacterRange kind, int level) {
+    CharacterFactory* factory = FactoryOf(kind, level);
+    if (!factory) {
+        engine::Log::Warning("GamePlayController: no unit of level {0} to spawn", level);
+        return;
+    }
+    const bool isShort = kind == CharacterRange::Short;
+    const int first = isShort ? kFirstPlayerRow : GameConfig::BoardRows - 1;
+    const int last = isShort ? GameConfig::BoardRows - 1 : kFirstPlayerRow;
+    const int step = isShort ? 1 : -1;
+    int placed = 0;
+    for (int row = first; isShort ? row <= last : row >= last; row += step) {
+        for (int col = 0; col < GameConfig::BoardCols; ++col) {
+            if (placed >= GameConfig::CheatSpawnCount) return;
+            Block* cell = CellAt(row, col);
+            if (!cell || cell->IsFill()) continue;
+            PlacePlayerCharacter(factory->Create(), row, col);
+            BoardDataUtils::SetBlockData(row, col, level, isShort ? 0 : 1);
+            ++placed;
+        }
+    }
+}
+
+void GamePlayController::OnCheatAdd1BCoins() {
+    if (DBController* db = DBController::Instance())
+        db->COIN(CoinMath::Add(db->COIN(), kCheatCoins));
+    UpdateCoin();
+}
+
+void GamePlayController::LoadEnemyTeam(int level) {
+    try {
+        dataEnemyOnBoard = BoardDataUtils::LoadJsonResource<DBBoard>(LevelResource(level));
+    } catch (const std::exception& e) {
+        engine::Log::Error("{0}", e.what());
+        return;
+    }
+    for (const engine::Handle<CharacterBase>& entry : _lstCharacterEnemy) {
+        CharacterBase* unit = entry.get();
+        // Its cell reads empty from here on.
+        if (unit) engine::Destroy(unit->gameObject());
+    }
+    _lstCharacterEnemy.clear();
+    SpawnDataEnemyOnBoard();
+}
+
+void GamePlayController::ResetPlayerTeam() {
+    auto blank = std::make_shared<DBBoard>();
+    for (int row = 0; row < GameConfig::BoardRows; ++row)
+        for (int col = 0; col < GameConfig::BoardCols; ++col)
+            blank->data.push_back({row, col, -1, -1});
+    dataPlayerOnBoard = blank;
+    for (const engine::Handle<CharacterBase>& entry : _lstCharacterPlayer)
+        if (CharacterBase* unit = entry.get()) engine::Destroy(unit->gameObject());
+    _lstCharacterPlayer.clear();
+    SpawnDataCharacterOnBoard();
+}

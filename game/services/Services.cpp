@@ -5,6 +5,7 @@
 #include "platform/ads/IAdMediation.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/attribution/IAttribution.h"
+#include "platform/reachability/IReachability.h"
 #include "platform/review/IStoreReview.h"
 
 namespace {
@@ -51,6 +52,10 @@ std::shared_ptr<platform::review::IStoreReview> Services::Review() {
 
 std::shared_ptr<const platform::Settings> Services::Settings() {
     return State().services.settings;
+}
+
+std::shared_ptr<platform::reachability::IReachability> Services::Reachability() {
+    return State().services.reachability;
 }
 
 std::string Services::AdSdkKey() {

@@ -18,6 +18,9 @@ class IAnalytics;
 namespace attribution {
 class IAttribution;
 }
+namespace reachability {
+class IReachability;
+}
 namespace review {
 class IStoreReview;
 }
@@ -31,6 +34,7 @@ public:
         std::shared_ptr<platform::attribution::IAttribution> attribution;
         std::shared_ptr<platform::review::IStoreReview> review;
         std::shared_ptr<const platform::Settings> settings;
+        std::shared_ptr<platform::reachability::IReachability> reachability = nullptr;
     };
 
     // Replaces every service at once. When both the ad and the analytics SDK are given, the ad
@@ -43,6 +47,7 @@ public:
     static std::shared_ptr<platform::attribution::IAttribution> Attribution();
     static std::shared_ptr<platform::review::IStoreReview> Review();
     static std::shared_ptr<const platform::Settings> Settings();
+    static std::shared_ptr<platform::reachability::IReachability> Reachability();
 
     // The ad SDK key from the build's configuration, "" when none is configured. A secret: it is
     // handed to the ad SDK and nowhere else.

@@ -12,6 +12,8 @@
 #include "game/gameplay/BoardSetup.h"
 #include "game/gameplay/CurrencyController.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/ui/CoinFormatter.h"
+#include "game/ui/CoinMath.h"
 #include "game/units/CharacterHealBar.h"
 #include "game/units/CharacterUtils.h"
 #include "game/units/EffectController.h"
@@ -24,33 +26,6 @@ namespace {
 constexpr float kCoinTextRise = 200.0f;
 constexpr float kCoinTextSeconds = 1.0f;
 const glm::vec3 kCoinTextLift{0.0f, 0.5f, 0.0f};
-
-// Adds without wrapping: the saved balances stay at the top of the range rather than turn
-// negative.
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    if (b > 0 && a > std::numeric_limits<int64_t>::max() - b)
-        return std::numeric_limits<int64_t>::max();
-    if (b < 0 && a < std::numeric_limits<int64_t>::min() - b)
-        return std::numeric_limits<int64_t>::min();
-    return a + b;
-}
-
-// The short coin form of the heads-up display (12,345 reads 12K): 2 to 4 leading digits and a
-// suffix, cut off rather than rounded.
-std::string FormatCoin(int64_t value) {
-    static constexpr const char* kSuffix[] = {"", "K", "M", "B"};
-    const std::string text = std::to_string(value);
-    const int length = static_cast<int>(text.size());
-    int k = std::min((length - 1) / 3, 3);
-    int keep = length - 3 * k;
-    if (keep <= 1 && length > 1) {
-        --k;
-        keep = length - 3 * k;
-    }
-    std::string shown = text.substr(0, static_cast<size_t>(keep));
-    shown.append(kSuffix[k]);
-    return shown;
-}
 
 }  // namespace
 
@@ -129,14 +104,14 @@ void CharacterBase::ShowCurrencyCollectEffect(float damage) {
     int64_t amount = 0;
     if (currencyController && gamePlay)
         amount = currencyController->GetCurrencyFromDamage(damage, gamePlay->EnemyTotalMaxHp());
-    if (gamePlay) gamePlay->CoinEarned = SaturatingAdd(gamePlay->CoinEarned, amount);
+    if (gamePlay) gamePlay->CoinEarned = CoinMath::Add(gamePlay->CoinEarned, amount);
     if (DBController* db = DBController::Instance()) {
-        db->COIN(SaturatingAdd(db->COIN(), amount));
-        db->TOTAL_COIN(SaturatingAdd(db->TOTAL_COIN(), amount));
+        db->COIN(CoinMath::Add(db->COIN(), amount));
+        db->TOTAL_COIN(CoinMath::Add(db->TOTAL_COIN(), amount));
     }
     if (gamePlay) gamePlay->UpdateCoin();
     if (effectHandler)
-        effectHandler->ShowTextMoveUp(engine::Format("${0}", FormatCoin(amount)),
+        effectHandler->ShowTextMoveUp(engine::Format("${0}", CoinFormatter::FormatCoin(amount)),
                                       transform().position() + kCoinTextLift, kCoinTextRise,
                                       kCoinTextSeconds);
 }

@@ -2,6 +2,9 @@
 // A game scene reduced to what a battle needs: the save store, the match controller, targeting,
 // the stats table, the coin rule and the sixteen unit factories of one theme. Units are placed by
 // hand on the ground plane. Header-only, so the benchmarks can use it too.
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "engine/di/Container.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/MemoryStore.h"
+#include "engine/resources/Resources.h"
 #include "game/data/DBController.h"
 #include "game/data/DataAllCharacterScriptTable.h"
 #include "game/gameplay/Block.h"
@@ -40,6 +44,9 @@ struct BattleOptions {
     // The board of the game scene, and the camera with the floating texts and board effects.
     bool withBoard = false;
     bool withEffects = false;
+    // The shipped level files; without them the match controller's start places no teams, so
+    // battles laid out by hand stay as laid out.
+    bool shippedLevels = false;
 };
 
 // Every unit of either kind with the same stats: hit counts and timings are easy to read.
@@ -56,6 +63,18 @@ inline std::shared_ptr<const DataAllCharacterScriptTable> FlatStats(float hp, fl
     return table;
 }
 
+// An empty directory for the lifetime of the world.
+struct EmptyDir {
+    std::string path;
+    EmptyDir() {
+        char tmpl[] = "/tmp/tl-empty-XXXXXX";
+        if (char* p = mkdtemp(tmpl)) path = p;
+    }
+    ~EmptyDir() {
+        if (!path.empty()) rmdir(path.c_str());
+    }
+};
+
 class BattleWorld : public GameWorld {
 public:
     using Options = BattleOptions;
@@ -63,6 +82,7 @@ public:
     explicit BattleWorld(Options options = Options(), std::shared_ptr<engine::KeyValueStore> store =
                                                           std::make_shared<engine::MemoryStore>())
         : GameWorld(std::move(store)), options_(std::move(options)) {
+        if (!options_.shippedLevels) engine::Resources::SetRoot(emptyResources_.path);
         CoinTables::levelCoinData.data = {{1, options_.levelCoinValue, 10}};
         CoinTables::isLoaded = true;
         if (!options_.stats) {
@@ -75,6 +95,7 @@ public:
     }
 
     ~BattleWorld() {
+        engine::Resources::SetRoot("");
         CoinTables::levelCoinData.data.clear();
         CoinTables::isLoaded = false;
     }
@@ -174,6 +195,7 @@ private:
         });
     }
 
+    EmptyDir emptyResources_;
     Options options_;
     engine::Handle<GamePlayController> gamePlay_;
     engine::Handle<ManagementCharacterInfo> info_;

@@ -1,0 +1,91 @@
+#include "content/tools/DebugTools.h"
+
+#include "content/overlays/OverlayWidgets.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/tools/GlobalCanvas.h"
+#include "game/tools/ReleaseCheatTool.h"
+
+namespace content::tools {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using namespace content::overlays;
+
+constexpr glm::vec2 kTapSize{160.0f, 160.0f};
+
+void TapTarget(const char* name, GameObject& canvas, glm::vec2 corner,
+               Vex::UnitTest::ReleaseCheatTool& tool, int button) {
+    // Invisible, but still a press target.
+    engine::Image& image = Box(name, canvas, corner, {0, 0}, kTapSize, Color(0, 0, 0, 0));
+    engine::Handle<Vex::UnitTest::ReleaseCheatTool> target(&tool);
+    image.gameObject().AddComponent<engine::Button>().AddListener(
+        [target, button] {
+            if (auto* t = target.get()) t->OnEnabledCheatClick(button);
+        },
+        tool);
+}
+
+engine::InputField& CodeField(GameObject& canvas, Vex::UnitTest::ReleaseCheatTool& tool) {
+    engine::Image& face =
+        Box(kCheatCodeField, canvas, {0.5f, 0.5f}, {0, 0}, {820, 120}, Color(1, 1, 1, 0.95f));
+    auto& field = face.gameObject().AddComponent<engine::InputField>();
+    field.contentType = engine::InputField::ContentType::Alphanumeric;
+    // Room past the code's length, so a typo can be typed and deleted again.
+    field.characterLimit = 40;
+    field.textComponent = &Label(face.gameObject(), "", 44, Color(0.1f, 0.1f, 0.15f),
+                                 engine::TextAnchor::MiddleCenter);
+    field.onValueChanged.Add(engine::Delegate<void(const std::string&)>::Bind(
+        &tool, &Vex::UnitTest::ReleaseCheatTool::OnInputCodeChangedValue));
+    return field;
+}
+
+}  // namespace
+
+Vex::UnitTest::ReleaseCheatTool& BuildReleaseCheatTool(GameObject& canvas) {
+    GameObject& go = GameObject::Create("ReleaseCheatTool");
+    go.SetActive(false);
+    auto& tool = go.AddComponent<Vex::UnitTest::ReleaseCheatTool>();
+    TapTarget(kCheatTapLeft, canvas, {0, 1}, tool, 0);
+    TapTarget(kCheatTapRight, canvas, {1, 1}, tool, 1);
+    tool.inputCode = &CodeField(canvas, tool);
+    go.SetActive(true);
+    return tool;
+}
+
+Vex::UnitTest::GlobalCanvas& BuildGlobalCanvas() {
+    GameObject& go = engine::ui::CreateElement("GlobalCanvas");
+    go.SetActive(false);
+    go.AddComponent<engine::Canvas>().sortOrder = kGlobalCanvasSortOrder;
+    auto& overlay = go.AddComponent<Vex::UnitTest::GlobalCanvas>();
+    engine::Handle<Vex::UnitTest::GlobalCanvas> self(&overlay);
+    const Color face(0.15f, 0.2f, 0.3f, 0.85f);
+    overlay.testBtn = &MakeButton(
+                           kTestSuitButton, go, {0, 0}, {30, 200}, {420, 110}, face, "Ad Debugger",
+                           [self] {
+                               if (auto* o = self.get()) o->OpenTestSuit();
+                           },
+                           overlay)
+                           .gameObject();
+    overlay.remoteValueBtn =
+        &MakeButton(
+             kRemoteValueButton, go, {0, 0}, {30, 330}, {420, 110}, face, "Remote Values",
+             [self] {
+                 if (auto* o = self.get()) o->OpenRemoteValue();
+             },
+             overlay)
+             .gameObject();
+    overlay.SetDontDestroyOverload(true);
+    go.SetActive(true);
+    return overlay;
+}
+
+}  // namespace content::tools

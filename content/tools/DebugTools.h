@@ -1,0 +1,29 @@
+#pragma once
+// Scene content of the debug-mode unlock and the test overlay. A scene builder places the unlock
+// on its own canvas (two hidden tap targets at the top corners and the hidden code field) and,
+// once per run, the persistent overlay with its two test buttons.
+namespace engine {
+class GameObject;
+}
+
+namespace Vex::UnitTest {
+class GlobalCanvas;
+class ReleaseCheatTool;
+}  // namespace Vex::UnitTest
+
+namespace content::tools {
+
+inline constexpr const char* kCheatTapLeft = "CheatTapLeft";    // passes 0
+inline constexpr const char* kCheatTapRight = "CheatTapRight";  // passes 1
+inline constexpr const char* kCheatCodeField = "CheatCodeField";
+inline constexpr const char* kTestSuitButton = "TestSuitButton";
+inline constexpr const char* kRemoteValueButton = "RemoteValueButton";
+inline constexpr int kGlobalCanvasSortOrder = 20000;  // above the game, below service overlays
+
+// The unlock on its own persistent object; its targets and field go on `canvas`, the scene's
+// canvas, and leave with that scene.
+Vex::UnitTest::ReleaseCheatTool& BuildReleaseCheatTool(engine::GameObject& canvas);
+// The persistent overlay with its own canvas; a second copy removes itself when it wakes.
+Vex::UnitTest::GlobalCanvas& BuildGlobalCanvas();
+
+}  // namespace content::tools

@@ -1,0 +1,85 @@
+#pragma once
+// The level editor's file access. Level files are chosen by a level number ("7" is "lvl_7") or a
+// plain name of letters, digits, '_' and '-'; anything else is refused, so a typed name can never
+// reach outside the levels directory. Writes replace the file whole (a temporary file renamed
+// over it). In a device build the editor reads and writes nothing.
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+
+namespace Vex::Level::Generator {
+
+class JsonFileStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class JsonFileStore {
+public:
+    static constexpr size_t kMaxNameLength = 64;
+
+    // The file stem for a typed level number or name ("7" and "lvl_7" give "lvl_7"), or nothing
+    // for one that is refused.
+    static std::optional<std::string> LevelFileName(std::string_view nameOrNumber);
+
+    // Where level files go: the directory set here; else the source tree's assets/Resources
+    // when the game runs from it; else "levels" in the data directory (the one given to
+    // UseDataDir, or the default one). An empty path restores the default.
+    static void SetLevelsDirectory(std::filesystem::path dir);
+    static void UseDataDir(std::filesystem::path dataDir);
+    static std::filesystem::path LevelsDirectory();
+    // The application's data folder: the folder holding the shipped "Resources".
+    static std::filesystem::path DataPath();
+
+    static bool deviceBuild() { return deviceBuild_; }
+    static void SetDeviceBuild(bool on) { deviceBuild_ = on; }
+
+    // The level file of that name, or nothing (always nothing in a device build). A refused
+    // name, a missing file or text that is not a T is logged.
+    template <engine::json::Record T>
+    static std::optional<T> Open(std::string_view nameOrNumber) {
+        std::optional<std::string> text = ReadLevel(nameOrNumber);
+        if (!text) return std::nullopt;
+        engine::json::Result<T> result = engine::json::Deserialize<T>(*text);
+        if (!result) {
+            engine::Log::Error("JsonFileStore: cannot read the level file: {0}", result.error);
+            return std::nullopt;
+        }
+        return std::move(result.value);
+    }
+
+    // Writes the record as a level file; false when nothing was written (always so in a device
+    // build).
+    template <engine::json::Record T>
+    static bool Store(const T& data, std::string_view nameOrNumber) {
+        if (deviceBuild_) return false;
+        return WriteLevel(nameOrNumber, engine::json::Serialize(data));
+    }
+
+    // Reads DataPath()/path. Throws JsonFileStoreError "the file is not found." when there is no
+    // such file (or the path would leave the data folder), engine::json::JsonError when its text
+    // is not a T.
+    template <engine::json::Record T>
+    static T LoadFromDataPath(const std::string& path) {
+        return engine::json::DeserializeOrThrow<T>(ReadDataFile(path));
+    }
+
+private:
+    static std::optional<std::filesystem::path> LevelFile(std::string_view nameOrNumber);
+    static std::optional<std::string> ReadLevel(std::string_view nameOrNumber);
+    static bool WriteLevel(std::string_view nameOrNumber, const std::string& text);
+    static std::string ReadDataFile(const std::string& path);
+
+#ifdef TL_DEVICE_BUILD
+    static inline bool deviceBuild_ = true;
+#else
+    static inline bool deviceBuild_ = false;
+#endif
+};
+
+}  // namespace Vex::Level::Generator

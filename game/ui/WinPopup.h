@@ -1,0 +1,38 @@
+#pragma once
+// The win result: the coins of the win, the level-bonus badge when the ten-fold bonus was just
+// paid, and the lucky-spin wheel inside it. Every way out loads the next level.
+#include <any>
+#include <cstdint>
+
+#include "game/ui/EndGamePopup.h"
+
+class WinPopup : public EndGamePopup {
+public:
+    void ConfigureWin(engine::GameObject* levelBonusBadge);
+
+    // `data` is an int64_t: the coins of the win.
+    void Open(const std::any& data, float duration, engine::Ease ease,
+              std::function<void()> onComplete) override;
+
+    // Listener of UpdateCoinEndGame: the coins just claimed on the wheel (an int64_t).
+    void UpdateCoinUI(const std::any& value);
+    void OnNoThankClick();
+
+    int64_t EarnedCoins() const { return earnedCoins; }
+    engine::GameObject* LevelBonusBadge() const { return gobjLevelBonus.get(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    void OnOpened() override;
+
+private:
+    void ShowResult();
+    void CloseAfterReward();
+    void OnNoThanksClosed();
+    void OnRewardClosed();
+
+    engine::Handle<engine::GameObject> gobjLevelBonus;
+    int64_t earnedCoins = 0;
+};

@@ -1,0 +1,129 @@
+// Whole matches, headless: from the first scene through the loading scene into the game scene,
+// played through the pointer to a result and the reload of the game scene.
+#include <gtest/gtest.h>
+
+#include "app/Bot.h"
+#include "content/scenes/FirstScene.h"
+#include "engine/core/Random.h"
+#include "game/gameplay/ButtonBuyCharacterHandler.h"
+#include "game/ui/IPopup.h"
+#include "platform/reachability/FakeReachability.h"
+#include "tests/game/scene/GameSceneWorld.h"
+
+namespace tl::test {
+namespace {
+
+class MatchTest : public ::testing::Test {
+protected:
+    MatchTest() {
+        Services::Install({w.ads, w.analytics, w.attribution, w.review, nullptr, reachability});
+        content::RegisterFirstScene(w.runtime());
+        content::RegisterLoadingScene(w.runtime());
+        engine::Random::InitState(20240611);
+    }
+
+    template <class F>
+    bool StepUntil(F done, float seconds) {
+        for (int i = 0; i < int(seconds * 64) && !done(); ++i) w.Step();
+        return done();
+    }
+    bool InGame() { return w.runtime().activeScene() == content::kGameScene; }
+    GamePlayController* Game() { return engine::FindObjectOfType<GamePlayController>(); }
+
+    void Tap(engine::Component* c) {
+        ASSERT_NE(c, nullptr);
+        auto* rt = c->GetComponent<engine::RectTransform>();
+        ASSERT_NE(rt, nullptr);
+        const glm::vec2 at = rt->ScreenRect().center();
+        engine::Input::PushPress(at);
+        engine::Input::PushRelease(at);
+        w.Step(20);
+    }
+    // A fully open popup's control of that name, once it is shown and usable.
+    engine::Button* OpenControl(const std::string& name) {
+        for (IPopup* popup : w.runtime().FindObjectsOfType<IPopup>()) {
+            if (!popup->Main() || popup->Main()->localScale.x < 0.99f) continue;
+            for (engine::Button* b : popup->gameObject().GetComponentsInChildren<engine::Button>())
+                if (b->gameObject().name() == name && b->gameObject().activeInHierarchy() &&
+                    b->IsInteractable())
+                    return b;
+        }
+        return nullptr;
+    }
+
+    GameSceneWorld w;
+    std::shared_ptr<platform::reachability::FakeReachability> reachability =
+        std::make_shared<platform::reachability::FakeReachability>(true);
+};
+
+TEST_F(MatchTest, FromTheFirstSceneThroughTheTutorialMatchToTheResultAndTheReload) {
+    w.runtime().LoadSceneNow(content::kFirstScene);
+    ASSERT_TRUE(StepUntil([&] { return InGame(); }, 15.0f));
+    ASSERT_TRUE(StepUntil([&] { return Game() && Game()->State() == GameState::Setup; }, 5.0f));
+    w.StepSeconds(1.5f);  // the opening fade
+    DBController& db = w.db();
+    EXPECT_EQ(db.LEVEL(), 1);
+    EXPECT_EQ(db.STAGE_TUTORIAL(), 1);
+    UIController& ui = w.ui();
+    EXPECT_FALSE(ui.BtnPlay()->gameObject().activeSelf());
+
+    // The tutorial: the free short and long purchases, the merge drag onto the unit the save
+    // starts with, then play.
+    Tap(ui.ShortBuyCharHandler()->BtnSelf());
+    Tap(ui.LongBuyCharHandler()->BtnSelf());
+    ASSERT_EQ(Game()->LstCharacterPlayer().size(), 3u);
+    ASSERT_EQ(db.STAGE_TUTORIAL(), 3);
+    ASSERT_NE(w.cell(4, 3).CharacterBase(), nullptr);
+    ASSERT_NE(w.cell(6, 2).CharacterBase(), nullptr);
+    w.Drag(w.OnUnitAt(4, 3), w.OverCell(6, 2));
+    ASSERT_NE(w.cell(6, 2).CharacterBase(), nullptr);
+    EXPECT_EQ(w.cell(6, 2).CharacterBase()->GetLevel(), 2);
+    EXPECT_EQ(w.cell(4, 3).CharacterBase(), nullptr);
+    EXPECT_EQ(db.STAGE_TUTORIAL(), 4);
+    // The new unit's card popup may open; its button closes it.
+    if (StepUntil([&] { return OpenControl("BtnClose") != nullptr; }, 2.5f))
+        Tap(OpenControl("BtnClose"));
+    ASSERT_TRUE(StepUntil([&] { return Game()->State() == GameState::Setup; }, 3.0f));
+    Tap(ui.BtnPlay());
+    EXPECT_EQ(Game()->State(), GameState::Play);
+
+    ASSERT_TRUE(StepUntil([&] { return Game()->IsMatchOver(); }, 90.0f));
+    const bool won = db.LEVEL() == 2;
+    EXPECT_EQ(db.IS_FAIL_CUR_LEVEL(), !won);
+    // The result opens 3 s after the decision behind the fade; its no-thanks shows 3 s later.
+    ASSERT_TRUE(StepUntil([&] { return OpenControl("NoThanks") != nullptr; }, 12.0f));
+    engine::Handle<GamePlayController> before(Game());
+    Tap(OpenControl("NoThanks"));
+    ASSERT_TRUE(StepUntil([&] { return !before && Game() != nullptr; }, 6.0f));
+    ASSERT_TRUE(StepUntil([&] { return Game()->State() == GameState::Setup; }, 3.0f));
+    EXPECT_TRUE(InGame());
+    // The merged unit is on the saved board of the new match.
+    ASSERT_NE(w.cell(6, 2).CharacterBase(), nullptr);
+    EXPECT_EQ(w.cell(6, 2).CharacterBase()->GetLevel(), 2);
+    EXPECT_EQ(db.STAGE_TUTORIAL(), 5);
+}
+
+TEST_F(MatchTest, TheBotPlaysSeveralMatchesAndTheLevelRises) {
+    app::Bot bot(w.runtime());
+    w.runtime().LoadSceneNow(content::kFirstScene);
+    ASSERT_TRUE(StepUntil([&] { return InGame(); }, 15.0f));
+    // Every match is a fresh load of the game scene, with a controller of its own.
+    int matches = 0;
+    engine::Handle<GamePlayController> seen;
+    for (int i = 0; i < 64 * 600 && matches < 7; ++i) {
+        w.Step();
+        GamePlayController* now = Game();
+        if (now && now != seen.get()) {
+            ++matches;
+            seen = engine::Handle<GamePlayController>(now);
+        }
+    }
+    EXPECT_GE(matches, 5);
+    EXPECT_GE(w.db().LEVEL(), 3);
+    EXPECT_GT(bot.stats().buys, 0);
+    EXPECT_GT(bot.stats().merges, 0);
+    EXPECT_GE(bot.stats().plays, 4);
+}
+
+}  // namespace
+}  // namespace tl::test

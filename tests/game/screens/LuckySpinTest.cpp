@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "content/ui/ResultPopups.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/SessionStats.h"
+#include "game/ui/MinigamePopup.h"
+#include "game/ui/NoThanksButton.h"
+#include "game/ui/UIController.h"
+#include "game/ui/WinPopup.h"
+#include "tests/game/screens/ResultScene.h"
+
+namespace {
+
+struct SectorCase {
+    float angle;
+    int sector;
+};
+
+TEST(LuckySpinSectors, TheNearestSectorCentreWithHalvesToEven) {
+    const std::vector<SectorCase> cases = {{0, 0},      {22.5f, 0},  {22.6f, 1},  {45, 1},
+                                           {67.5f, 2},  {90, 2},     {112.5f, 2}, {315, 7},
+                                           {337.4f, 7}, {337.5f, 0}, {350, 0},    {359.9f, 0}};
+    for (const SectorCase& c : cases)
+        EXPECT_EQ(MinigamePopup::SectorOf(c.angle, 45.0f), c.sector) << c.angle;
+}
+
+TEST(LuckySpinSectors, MultipliersBySector) {
+    MinigamePopup wheel;
+    std::vector<int> got;
+    for (int k = -1; k <= MinigamePopup::kSectorCount; ++k) got.push_back(wheel.Multiplier(k));
+    EXPECT_EQ(got, (std::vector<int>{0, 5, 3, 2, 4, 2, 3, 2, 4, 0}));
+}
+
+class LuckySpinTest : public ::testing::Test {
+protected:
+    LuckySpinTest() : scene(world), hub(scene.hub), set(scene.set) {
+        world.db().COIN(1000);
+        world.db().TOTAL_COIN(5000);
+    }
+    MinigamePopup& wheel() { return *set.wheel; }
+    void SetAngle(float degrees) { wheel().RotateObj()->SetLocalEulerAngles({0, 0, degrees}); }
+    std::string ClaimText() { return wheel().TxtCoinsClaim()->text; }
+    void Claim() { ASSERT_TRUE(wheel().BtnClaimByReward()->Click()); }
+
+    tl::test::ScreenWorld world;
+    tl::test::ResultScene scene;
+    UIController* hub;
+    content::ui::ResultPopupSet set;
+};
+
+TEST_F(LuckySpinTest, TheClaimFollowsTheSectorUnderTheNeedleFromTheStart) {
+    SetAngle(90);
+    hub->OpenWinPopup(100);
+    EXPECT_EQ(wheel().CurrentCoins(), 200);
+    EXPECT_EQ(ClaimText(), "200");
+    EXPECT_FALSE(wheel().IsSpinning()) << "it turns only once open";
+}
+
+TEST_F(LuckySpinTest, TurnsClockwiseThroughTheSectorsInDescendingOrder) {
+    SetAngle(359.0f);
+    hub->OpenWinPopup(10);
+    world.StepSeconds(1.0f);
+    std::vector<int> seen{wheel().CurrentSector()};
+    std::vector<int64_t> claims{wheel().CurrentCoins()};
+    for (int i = 0; i < 64 * 3 && seen.size() < 8; ++i) {
+        world.Step();
+        if (wheel().CurrentSector() != seen.back()) {
+            seen.push_back(wheel().CurrentSector());
+            claims.push_back(wheel().CurrentCoins());
+            EXPECT_EQ(ClaimText(), std::to_string(claims.back()));
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(claims, (std::vector<int64_t>{50, 40, 20, 30, 20, 40, 20, 30}));
+}
+
+TEST_F(LuckySpinTest, AGrantedRewardPaysTheClaimThenBothPopupsCloseAndTheNextLevelLoads) {
+    world.Ads(true);
+    SetAngle(90);
+    hub->OpenWinPopup(100);
+    world.StepSeconds(1.0f);
+    wheel().RotateObj()->SetLocalEulerAngles({0, 0, 90});
+    world.Step();
+    const int64_t claim = wheel().CurrentCoins();
+    const int sector = wheel().CurrentSector();
+    ASSERT_EQ(claim, 100 * wheel().Multiplier(sector));
+    Claim();
+    EXPECT_EQ(world.db().COIN(), 1000) << "asking for the ad pays nothing";
+    EXPECT_TRUE(set.win->NoThanks()->gameObject().activeSelf());
+
+    world.ads->GrantReward(tl::test::ScreenWorld::kReward);
+    world.ads->Hide(tl::test::ScreenWorld::kReward);
+    EXPECT_EQ(world.db().COIN(), 1000 + claim);
+    EXPECT_EQ(world.db().TOTAL_COIN(), 5000 + claim);
+    EXPECT_TRUE(SessionStats::rewardedJustWatched);
+    EXPECT_EQ(SessionStats::matchesSinceInterstitial, 0);
+    EXPECT_FALSE(wheel().IsSpinning());
+    EXPECT_FALSE(wheel().BtnClaimByReward()->IsInteractable());
+    EXPECT_FALSE(set.win->NoThanks()->gameObject().activeSelf());
+    const glm::quat stoppedAt = wheel().RotateObj()->localRotation;
+
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(set.win->TxtEarnedCoins()->text, std::to_string(100 + claim));
+    world.StepSeconds(2.0f);
+    EXPECT_EQ(wheel().RotateObj()->localRotation, stoppedAt);
+    world.StepSeconds(0.9f);
+    EXPECT_EQ(world.gameSceneLoads, 0);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(world.gameSceneLoads, 1);
+}
+
+TEST_F(LuckySpinTest, WithoutARewardNothingIsPaidAndNoThanksStaysAWayOut) {
+    world.Ads(false);
+    hub->OpenFailPopup(FailResultData{100, 10.0f});
+    world.StepSeconds(1.0f);
+    Claim();
+    world.StepSeconds(4.0f);
+    EXPECT_EQ(world.db().COIN(), 1000);
+    EXPECT_TRUE(wheel().IsSpinning());
+    EXPECT_TRUE(wheel().BtnClaimByReward()->IsInteractable());
+    ASSERT_TRUE(set.fail->NoThanks()->Button()->Click());
+    world.StepSeconds(1.1f);
+    EXPECT_EQ(world.gameSceneLoads, 1);
+}
+
+TEST_F(LuckySpinTest, AnAdClosedBeforeItsRewardPaysNothing) {
+    world.Ads(true);
+    hub->OpenWinPopup(100);
+    world.StepSeconds(1.0f);
+    Claim();
+    world.ads->Hide(tl::test::ScreenWorld::kReward);
+    world.StepSeconds(3.5f);
+    EXPECT_EQ(world.db().COIN(), 1000);
+    EXPECT_TRUE(set.win->NoThanks()->gameObject().activeSelf());
+    EXPECT_TRUE(set.win->NoThanks()->Button()->IsInteractable());
+}
+
+TEST_F(LuckySpinTest, AClaimDuringTheOpeningPaysWhatTheTextShows) {
+    world.Ads(true);
+    SetAngle(0);
+    hub->OpenWinPopup(100);
+    world.StepSeconds(0.25f);
+    Claim();
+    world.ads->GrantReward(tl::test::ScreenWorld::kReward);
+    EXPECT_EQ(world.db().COIN(), 1500);
+}
+
+TEST_F(LuckySpinTest, NoThanksWhileTurningStopsTheWheelAndPaysNothing) {
+    hub->OpenWinPopup(100);
+    world.StepSeconds(4.5f);
+    ASSERT_TRUE(set.win->NoThanks()->Button()->Click());
+    const glm::quat at = wheel().RotateObj()->localRotation;
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(wheel().RotateObj()->localRotation, at);
+    EXPECT_EQ(world.db().COIN(), 1000);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+
+#include "content/ui/ResultPopups.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/EventBus.h"
+#include "game/gameplay/FailResultData.h"
+#include "game/ui/FailPopup.h"
+#include "game/ui/MinigamePopup.h"
+#include "game/ui/NoThanksButton.h"
+#include "game/ui/UIController.h"
+#include "game/ui/WinPopup.h"
+#include "tests/game/screens/ResultScene.h"
+
+namespace {
+
+class ResultPopupTest : public ::testing::Test {
+protected:
+    ResultPopupTest() : scene(world), hub(scene.hub), set(scene.set) {
+        world.game().State(GameState::Setup);
+    }
+    static float Scale(IPopup& popup) { return popup.Main()->localScale.x; }
+    static std::string Coins(EndGamePopup& popup) { return popup.TxtEarnedCoins()->text; }
+    static bool NoThanksClickable(EndGamePopup& popup) {
+        return popup.NoThanks()->Button()->IsInteractable();
+    }
+    void Bonus(int level, int receivedBonus, bool getBonus) {
+        world.db().LEVEL(level);
+        world.db().LEVEL_RECEIVED_BONUS(receivedBonus);
+        world.db().IS_GET_BONUS(getBonus);
+    }
+
+    tl::test::ScreenWorld world;
+    tl::test::ResultScene scene;
+    UIController* hub;
+    content::ui::ResultPopupSet set;
+};
+
+TEST_F(ResultPopupTest, TheWinOpensTheWheelWithItsCoinsAndReArmsTheBonus) {
+    Bonus(5, 10, false);
+    hub->OpenWinPopup(12345);
+    EXPECT_EQ(Coins(*set.win), "+12K");
+    EXPECT_EQ(world.State(), GameState::Popup);
+    EXPECT_TRUE(world.db().IS_GET_BONUS());
+    EXPECT_EQ(set.wheel->noThanksButton.get(), set.win->NoThanks());
+    world.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(Scale(*set.win), 1.0f);
+    EXPECT_FLOAT_EQ(Scale(*set.wheel), 1.0f);
+    EXPECT_TRUE(set.wheel->IsSpinning());
+    EXPECT_FALSE(set.win->LevelBonusBadge()->activeSelf());
+}
+
+struct BadgeCase {
+    const char* name;
+    int level;  // already raised by the win
+    int receivedBonus;
+    bool getBonus;
+    bool badge;
+};
+
+class WinBadgeTest : public ResultPopupTest, public ::testing::WithParamInterface<BadgeCase> {};
+
+TEST_P(WinBadgeTest, ShowsTheBadgeOnlyOnAPaidBonusWin) {
+    const BadgeCase& c = GetParam();
+    Bonus(c.level, c.receivedBonus, c.getBonus);
+    hub->OpenWinPopup(500);
+    EXPECT_EQ(set.win->LevelBonusBadge()->activeSelf(), c.badge);
+    EXPECT_TRUE(world.db().IS_GET_BONUS());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WinBadgeTest,
+                         ::testing::Values(BadgeCase{"BonusOfLevel10", 11, 12, true, true},
+                                           BadgeCase{"Level8FromANewGame", 9, 10, true, false},
+                                           BadgeCase{"AfterALoss", 11, 12, false, false},
+                                           BadgeCase{"NotABonusLevel", 12, 12, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FailCase {
+    const char* name;
+    float percent;
+    const char* text;
+    float fill;
+};
+
+class FailShareTest : public ResultPopupTest, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(FailShareTest, ShowsTheShareOfEnemyHpDestroyedAsTextAndBar) {
+    const FailCase& c = GetParam();
+    world.db().IS_GET_BONUS(true);
+    hub->OpenFailPopup(FailResultData{777, c.percent});
+    EXPECT_EQ(set.fail->TxtPercentDam()->text, c.text);
+    EXPECT_FLOAT_EQ(set.fail->ImgTotalDamFillAmount()->fillAmount(), c.fill);
+    EXPECT_EQ(Coins(*set.fail), "+777");
+    EXPECT_FALSE(world.db().IS_GET_BONUS()) << "a loss disarms the next level bonus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, FailShareTest,
+                         ::testing::Values(FailCase{"Part", 42.5f, "42.5%", 0.425f},
+                                           FailCase{"None", 0.0f, "0.0%", 0.0f},
+                                           FailCase{"All", 100.0f, "100.0%", 1.0f},
+                                           FailCase{"NotANumber", NAN, "0.0%", 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultPopupTest, TheNoThanksControlAppearsThreeSecondsAfterTheResultHasOpened) {
+    hub->OpenWinPopup(100);
+    world.StepSeconds(3.9f);
+    EXPECT_FLOAT_EQ(set.win->NoThanks()->Label()->color.a, 0.0f);
+    EXPECT_FALSE(NoThanksClickable(*set.win));
+    world.StepSeconds(0.2f);
+    EXPECT_GT(set.win->NoThanks()->Label()->color.a, 0.0f) << "the fade has begun at 4 s";
+    EXPECT_FALSE(NoThanksClickable(*set.win));
+    world.StepSeconds(0.4f);
+    EXPECT_TRUE(NoThanksClickable(*set.win));
+}
+
+TEST_F(ResultPopupTest, NoThanksOnTheWinClosesBothAndLoadsTheNextLevelOnce) {
+    hub->OpenWinPopup(100);
+    world.StepSeconds(4.5f);
+    engine::Button& noThanks = *set.win->NoThanks()->Button();
+    ASSERT_TRUE(noThanks.Click());
+    noThanks.Click();
+    EXPECT_FALSE(set.wheel->IsSpinning()) << "the wheel stops at once";
+    world.StepSeconds(0.9f);
+    EXPECT_EQ(world.gameSceneLoads, 0);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(world.gameSceneLoads, 1);
+    world.Step(2);
+    EXPECT_EQ(world.gameSceneLoads, 1) << "a second press must not load twice";
+}
+
+TEST_F(ResultPopupTest, NoThanksOnTheFailRetriesTheLevel) {
+    hub->OpenFailPopup(FailResultData{10, 50.0f});
+    world.StepSeconds(4.5f);
+    ASSERT_TRUE(set.fail->NoThanks()->Button()->Click());
+    world.StepSeconds(0.9f);
+    EXPECT_EQ(world.gameSceneLoads, 0);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(world.gameSceneLoads, 1);
+}
+
+TEST_F(ResultPopupTest, AClaimPushedOnTheHubAddsToBothLabelsWithoutAPlus) {
+    hub->OpenWinPopup(12345);
+    EventBus::Push(GameEvent::UpdateCoinEndGame, std::any(int64_t{37035}));
+    EXPECT_EQ(Coins(*set.win), "49K");
+}
+
+TEST_F(ResultPopupTest, DataOfTheWrongKindThrowsAfterTheBaseHasStartedOpening) {
+    EXPECT_THROW(set.win->Open(std::any(3.5), IPopup::kDuration, IPopup::kOpenEase, {}),
+                 std::bad_any_cast);
+    EXPECT_EQ(world.State(), GameState::Popup);
+    EXPECT_THROW(set.fail->Open(std::any(int64_t{5}), IPopup::kDuration, IPopup::kOpenEase, {}),
+                 std::bad_any_cast);
+    world.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(Scale(*set.win), 1.0f);
+}
+
+}  // namespace
