@@ -14,9 +14,11 @@
 #include "content/art/ArtLibrary.h"
 #include "content/demo/DemoScene.h"
 #include "content/overlays/ServiceOverlays.h"
+#include "content/scenes/DesignScene.h"
 #include "content/scenes/FirstScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/tools/LevelEditorScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlLoop.h"
@@ -31,6 +33,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "game/tools/DesignerChecker.h"
+#include "game/tools/JsonFileStore.h"
 
 namespace {
 
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
         std::fputs(app::kUsage, stdout);
         return 0;
     }
-    engine::Log::SetEnabled(o.debugLog);
+    engine::Log::SetForced(o.debugLog);
     engine::Random::InitState(o.seed ? *o.seed : std::random_device{}());
 
     std::filesystem::path dataDir =
@@ -142,10 +146,15 @@ int main(int argc, char** argv) {
     content::art::ArtLibrary::Build();
     // ---- scenes
     content::RegisterFirstScene(runtime);
-    content::RegisterLoadingScene(runtime);
+    // A designer build sets the switch to open the design scene instead of the game.
+    content::BuildDesignerChecker(false);
+    content::RegisterLoadingScene(runtime, &DesignerChecker::IsDesignerOn);
     content::RegisterGameScene(runtime);
     content::demo::RegisterDemoScene(runtime);
     // ---- developer tools
+    content::RegisterDesignScene(runtime);
+    content::RegisterLevelEditorScene(runtime);
+    Vex::Level::Generator::JsonFileStore::UseDataDir(dataDir);
 
     const std::string scene = o.scene.empty() ? content::kFirstScene : o.scene;
     if (!runtime.HasScene(scene)) {

@@ -8,6 +8,7 @@
 #include "content/effects/EffectsContent.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/sound/GameSounds.h"
+#include "content/tools/DebugTools.h"
 #include "content/ui/Environments.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Popups.h"
@@ -203,6 +204,11 @@ GameSceneParts BuildGameScene() {
     // The screen: the HUD, the battle bars, the board hands, every popup, and the fade on top.
     GameObject& canvas = engine::ui::CreateElement("Canvas");
     canvas.AddComponent<engine::Canvas>();
+    // The hidden debug unlock goes under everything else, so its tap targets take only presses
+    // that no control of the screen wants. It wakes with the scene, before the test overlay and
+    // the heads-up display start and read its log switch.
+    tools::BuildReleaseCheatTool(canvas);
+    tools::BuildGlobalCanvas();
     UIController& hud = ui::BuildHud(canvas, &gamePlay);
     UIController::SceneRefs& refs = hud.EditScene();
     refs.healBar = engine::Handle<TotalHealBar>(effects::BuildTeamHealthBars(canvas));

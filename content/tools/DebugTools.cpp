@@ -22,19 +22,17 @@ using namespace content::overlays;
 
 constexpr glm::vec2 kTapSize{160.0f, 160.0f};
 
-void TapTarget(const char* name, GameObject& canvas, glm::vec2 corner,
-               Vex::UnitTest::ReleaseCheatTool& tool, int button) {
+void TapTarget(const char* name, GameObject& canvas, glm::vec2 corner, int button) {
     // Invisible, but still a press target.
     engine::Image& image = Box(name, canvas, corner, {0, 0}, kTapSize, Color(0, 0, 0, 0));
-    engine::Handle<Vex::UnitTest::ReleaseCheatTool> target(&tool);
     image.gameObject().AddComponent<engine::Button>().AddListener(
-        [target, button] {
-            if (auto* t = target.get()) t->OnEnabledCheatClick(button);
+        [button] {
+            if (auto* t = Vex::UnitTest::ReleaseCheatTool::Living()) t->OnEnabledCheatClick(button);
         },
-        tool);
+        image.gameObject());
 }
 
-engine::InputField& CodeField(GameObject& canvas, Vex::UnitTest::ReleaseCheatTool& tool) {
+engine::InputField& CodeField(GameObject& canvas) {
     engine::Image& face =
         Box(kCheatCodeField, canvas, {0.5f, 0.5f}, {0, 0}, {820, 120}, Color(1, 1, 1, 0.95f));
     auto& field = face.gameObject().AddComponent<engine::InputField>();
@@ -43,8 +41,12 @@ engine::InputField& CodeField(GameObject& canvas, Vex::UnitTest::ReleaseCheatToo
     field.characterLimit = 40;
     field.textComponent = &Label(face.gameObject(), "", 44, Color(0.1f, 0.1f, 0.15f),
                                  engine::TextAnchor::MiddleCenter);
-    field.onValueChanged.Add(engine::Delegate<void(const std::string&)>::Bind(
-        &tool, &Vex::UnitTest::ReleaseCheatTool::OnInputCodeChangedValue));
+    field.onValueChanged.Add(engine::Delegate<void(const std::string&)>::Lambda(
+        [](const std::string& text) {
+            if (auto* t = Vex::UnitTest::ReleaseCheatTool::Living())
+                t->OnInputCodeChangedValue(text);
+        },
+        face.gameObject()));
     return field;
 }
 
@@ -54,9 +56,9 @@ Vex::UnitTest::ReleaseCheatTool& BuildReleaseCheatTool(GameObject& canvas) {
     GameObject& go = GameObject::Create("ReleaseCheatTool");
     go.SetActive(false);
     auto& tool = go.AddComponent<Vex::UnitTest::ReleaseCheatTool>();
-    TapTarget(kCheatTapLeft, canvas, {0, 1}, tool, 0);
-    TapTarget(kCheatTapRight, canvas, {1, 1}, tool, 1);
-    tool.inputCode = &CodeField(canvas, tool);
+    TapTarget(kCheatTapLeft, canvas, {0, 1}, 0);
+    TapTarget(kCheatTapRight, canvas, {1, 1}, 1);
+    tool.inputCode = &CodeField(canvas);
     go.SetActive(true);
     return tool;
 }

@@ -28,14 +28,20 @@ public:
         Write(LogLevel::Error, Format(fmt, args...));
     }
 
-    static void SetEnabled(bool on) { enabled_ = on; }
+    static void SetEnabled(bool on) { enabled_ = on || forced_; }
     static bool Enabled() { return enabled_; }
+    // A developer's command-line switch: keeps the log on whatever the game decides.
+    static void SetForced(bool on) {
+        forced_ = on;
+        if (on) enabled_ = true;
+    }
     // nullptr restores the default sink (stderr).
     static void SetSink(Sink sink);
     static void Write(LogLevel level, const std::string& message);
 
 private:
     static inline bool enabled_ = false;
+    static inline bool forced_ = false;
 };
 
 // Collects log lines for the lifetime of the object and turns the log on; restores both after.

@@ -44,6 +44,10 @@ std::string ReleaseCheatTool::ConfiguredAccessCode() {
 
 void ReleaseCheatTool::Awake() {
     if (deciding_.alive() && deciding_.get() != this) {
+        // A later scene's copy: the first tool keeps deciding, and takes over this scene's field.
+        ReleaseCheatTool& living = *deciding_.get();
+        living.inputCode = inputCode;
+        living.SetCodeFieldVisible(false);
         engine::Destroy(gameObject());
         return;
     }

@@ -44,6 +44,9 @@ public:
     bool debugRun() const { return debugRun_; }
 
     static bool IsWellFormedAccessCode(std::string_view code);
+    // The tool that decided this run; a scene's tap targets and code field reach it through this
+    // even when the copy built with that scene stood down.
+    static ReleaseCheatTool* Living() { return deciding_.alive() ? deciding_.get() : nullptr; }
     // The configured code when well formed, else "".
     static std::string ConfiguredAccessCode();
 

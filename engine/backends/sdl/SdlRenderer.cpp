@@ -125,6 +125,7 @@ void SdlRenderer::ResizeOffscreen(int width, int height) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
     if (fonts_.ok()) Text::SetMeasurer(nullptr);
     ClearTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -146,6 +147,18 @@ glm::ivec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
+    if (window_ && keepLastFrame_) {
+        // A window kept for a screenshot draws into a texture of our own: reading back the
+        // window's surface can race the display server replacing it.
+        glm::ivec2 size = OutputSize();
+        if (!frameTarget_ || size != targetSize_) {
+            if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+            frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+            targetSize_ = size;
+        }
+        if (frameTarget_) SDL_SetRenderTarget(renderer_, frameTarget_);
+    }
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(renderer_);
 }
@@ -255,7 +268,10 @@ void SdlRenderer::DrawUiText(const DrawItem& item) {
 
 void SdlRenderer::EndFrame() {
     if (!renderer_) return;
-    if (keepLastFrame_ && window_) lastFrame_ = ReadPixels();
+    if (window_ && frameTarget_ && SDL_GetRenderTarget(renderer_) == frameTarget_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+    }
     if (window_) SDL_RenderPresent(renderer_);
     fonts_.EndFrame();
     ++frame_;
@@ -273,13 +289,19 @@ void SdlRenderer::EndFrame() {
 
 RgbaImage SdlRenderer::ReadPixels() const {
     RgbaImage image;
-    glm::ivec2 size = OutputSize();
+    const bool fromTarget = window_ && frameTarget_;
+    glm::ivec2 size = fromTarget ? targetSize_ : OutputSize();
     if (!renderer_ || size.x <= 0 || size.y <= 0) return image;
+    if (window_ && !fromTarget) return image;  // only frames drawn into our own texture
     image.width = size.x;
     image.height = size.y;
     image.pixels.resize(size_t(size.x) * size_t(size.y) * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                             size.x * 4) != 0) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (fromTarget) SDL_SetRenderTarget(renderer_, frameTarget_);
+    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                  size.x * 4);
+    if (fromTarget) SDL_SetRenderTarget(renderer_, previous);
+    if (rc != 0) {
         Log::Error("Renderer: cannot read pixels: {0}", SDL_GetError());
         return {};
     }
@@ -289,7 +311,7 @@ RgbaImage SdlRenderer::ReadPixels() const {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
-    RgbaImage image = (window_ && keepLastFrame_) ? lastFrame_ : ReadPixels();
+    RgbaImage image = ReadPixels();
     if (image.pixels.empty()) {
         Log::Error("Renderer: no frame to save as \"{0}\"", file.string());
         return false;

@@ -73,7 +73,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SdlFonts fonts_;
     bool keepLastFrame_ = false;
-    RgbaImage lastFrame_;
+    SDL_Texture* frameTarget_ = nullptr;  // owned; the window's frames when kept
+    glm::ivec2 targetSize_{0, 0};
     struct SpriteTex {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;

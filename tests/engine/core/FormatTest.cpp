@@ -43,3 +43,15 @@ TEST(SafeCall, CatchesAndLogs) {
     EXPECT_TRUE(cap.HasError("Update: boom"));
     EXPECT_TRUE(engine::SafeCall("x", [] {}));
 }
+
+TEST(Log, ForcedStaysOnWhenTheGameSwitchesItOff) {
+    engine::LogCapture cap;
+    engine::Log::SetForced(true);
+    engine::Log::SetEnabled(false);
+    engine::Log::Info("kept");
+    engine::Log::SetForced(false);
+    engine::Log::SetEnabled(false);
+    engine::Log::Info("dropped");
+    EXPECT_TRUE(cap.Contains("kept"));
+    EXPECT_FALSE(cap.Contains("dropped"));
+}

@@ -273,4 +273,17 @@ TEST(DebugUnlockTest, ASecondCopyFromAReloadedSceneKeepsTheRunsDecision) {
     EXPECT_EQ(tools.size(), 1u);
 }
 
+// The reloaded scene's own field must not stay on screen (it would cover the board), and its tap
+// targets still reach the tool that decides the run.
+TEST(DebugUnlockTest, AReloadedScenesFieldIsHiddenAndItsTargetsReachTheLivingTool) {
+    auto store = NewStore();
+    Launch launch(store);
+    ReleaseCheatTool* first = launch.tool;
+    content::tools::BuildReleaseCheatTool(launch.world.MakeCanvas("Canvas 2"));
+    launch.world.Step();
+    ASSERT_NE(first->inputCode.get(), nullptr);
+    EXPECT_FALSE(first->inputCode->gameObject().activeSelf());
+    EXPECT_EQ(ReleaseCheatTool::Living(), first);
+}
+
 }  // namespace
