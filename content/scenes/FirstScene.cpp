@@ -4,6 +4,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/PixelCanvas.h"
+#include "content/scenes/SceneWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSettings.h"
@@ -23,28 +24,11 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using glm::vec2;
+using scenes::AddText;
+using scenes::Element;
 
 // Draws over the other canvases of any scene.
 constexpr int kPopupSortOrder = 1000;
-
-GameObject& Element(const std::string& name, GameObject& parent, vec2 anchor, vec2 position,
-                    vec2 size) {
-    GameObject& go = engine::ui::CreateElement(name, &parent);
-    auto* rt = go.GetComponent<engine::RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return go;
-}
-
-engine::Text& AddText(GameObject& go, const std::string& text, int size, Color color) {
-    auto& t = go.AddComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.alignment = engine::TextAnchor::MiddleCenter;
-    return t;
-}
 
 engine::SpriteRef Backdrop() {
     static const engine::SpriteRef sprite = [] {

@@ -5,6 +5,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/PixelCanvas.h"
+#include "content/scenes/SceneWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSettings.h"
@@ -22,6 +23,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using glm::vec2;
+using scenes::AddText;
+using scenes::Element;
 namespace sdf = art::sdf;
 
 // A quarter of the reference canvas; the canvas stretches it.
@@ -78,26 +81,6 @@ engine::SpriteRef DrawOrigin() {
     return engine::Sprite::Make("LoadingOrigin", kArtWidth, kArtHeight, canvas.ToRgba());
 }
 
-GameObject& Element(const std::string& name, GameObject& parent, vec2 anchor, vec2 position,
-                    vec2 size) {
-    GameObject& go = engine::ui::CreateElement(name, &parent);
-    auto* rt = go.GetComponent<engine::RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return go;
-}
-
-engine::Text& AddText(GameObject& go, const std::string& text, int size, Color color) {
-    auto& t = go.AddComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.alignment = engine::TextAnchor::MiddleCenter;
-    t.bold = true;
-    return t;
-}
-
 }  // namespace
 
 engine::SpriteRef LoadingBackground(GameTheme theme) {
@@ -120,7 +103,7 @@ void BuildLoadingScene(const std::function<bool()>& designerSwitch) {
     plate.sprite = art::ArtLibrary::Panel(900, 220, 60);
     plate.color = Color(0.08f, 0.08f, 0.14f, 0.55f);
     AddText(Element("Title", titlePlate, {0.5f, 0.5f}, {0, 0}, {880, 200}), "Tiny Legions", 120,
-            Color(1.0f, 0.9f, 0.55f));
+            Color(1.0f, 0.9f, 0.55f), true);
 
     // The bar: a dark rounded track, the fill inside it, the percentage above.
     GameObject& track = Element("ProgressBar", canvasObject, {0.5f, 0}, {0, 440}, {840, 76});
@@ -134,7 +117,7 @@ void BuildLoadingScene(const std::function<bool()>& designerSwitch) {
     fillImage.fillMethod = engine::FillMethod::Horizontal;
     fillImage.SetFillAmount(0);
     auto& percent = AddText(Element("Progress", canvasObject, {0.5f, 0}, {0, 550}, {600, 100}),
-                            "0%", 64, Color::White());
+                            "0%", 64, Color::White(), true);
 
     auto& splash =
         GameObject::Create("SplashSceneController").AddComponent<SplashSceneController>();
