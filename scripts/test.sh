@@ -5,4 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
+# The optimised build (game and benchmarks) too: the optimiser finds warnings the debug build misses.
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)"
 ctest --preset test -j"$(nproc)"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -62,7 +63,7 @@ void FailPopup::Open(const std::any& data, float duration, engine::Ease ease,
 
 void FailPopup::ShowResult() {
     if (engine::Text* label = txtEarnedCoins.get())
-        label->text = "+" + CoinFormatter::FormatCoin(earnedCoins);
+        label->text = engine::Format("+{0}", CoinFormatter::FormatCoin(earnedCoins));
     if (engine::Text* percent = txtPercentDam.get()) percent->text = FormatPercent(damagePercent);
     if (engine::Image* fill = imgTotalDamFillAmount.get())
         fill->SetFillAmount(damagePercent / 100.0f);

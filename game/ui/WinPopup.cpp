@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -61,7 +62,7 @@ void WinPopup::ShowResult() {
         badge->SetActive(paid);
     }
     if (engine::Text* label = txtEarnedCoins.get())
-        label->text = "+" + CoinFormatter::FormatCoin(earnedCoins);
+        label->text = engine::Format("+{0}", CoinFormatter::FormatCoin(earnedCoins));
 }
 
 void WinPopup::OnOpened() {
