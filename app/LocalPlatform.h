@@ -37,17 +37,18 @@ struct LocalPlatform {
         adOptions.forceLoadFailure = o.adLoadFail;
         ads = std::make_shared<platform::ads::LocalAdMediation>(adOptions);
         auto events = platform::EventFile::InDataDir(dataDir);
-        std::filesystem::path remote = o.remoteConfig.empty()
-                                           ? platform::analytics::RemoteConfigFile::InDataDir(dataDir)
-                                           : std::filesystem::path(o.remoteConfig);
+        std::filesystem::path remote =
+            o.remoteConfig.empty() ? platform::analytics::RemoteConfigFile::InDataDir(dataDir)
+                                   : std::filesystem::path(o.remoteConfig);
         analytics = std::make_shared<platform::analytics::LocalAnalytics>(events, remote);
         attribution = std::make_shared<platform::attribution::LocalAttribution>(events);
         review = std::make_shared<platform::review::LocalStoreReview>();
         vibrator = std::make_shared<platform::vibrator::LocalVibrator>();
         reachability = std::make_shared<platform::reachability::LocalReachability>();
         if (o.online)
-            reachability->SetOverride(*o.online ? platform::reachability::ReachabilityOverride::Online
-                                                : platform::reachability::ReachabilityOverride::Offline);
+            reachability->SetOverride(*o.online
+                                          ? platform::reachability::ReachabilityOverride::Online
+                                          : platform::reachability::ReachabilityOverride::Offline);
         Services::Install({ads, analytics, attribution, review,
                            std::make_shared<const platform::Settings>(dataDir), reachability});
         Vibration::SetVibrator(vibrator);

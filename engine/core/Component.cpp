@@ -7,7 +7,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && gameObject_ && gameObject_->activeInHierarchy();
@@ -27,13 +29,23 @@ void Component::SetEnabled(bool on) {
 RoutineId Component::StartRoutine(Routine routine) {
     return Runtime::Current().StartRoutine(*this, std::move(routine));
 }
-void Component::StopRoutine(RoutineId id) { Runtime::Current().StopRoutine(id); }
-void Component::StopAllRoutines() { Runtime::Current().StopRoutines(*this); }
+void Component::StopRoutine(RoutineId id) {
+    Runtime::Current().StopRoutine(id);
+}
+void Component::StopAllRoutines() {
+    Runtime::Current().StopRoutines(*this);
+}
 InvokeId Component::Invoke(std::function<void()> fn, float seconds) {
     return Runtime::Current().Invoke(*this, std::move(fn), seconds);
 }
-void Component::CancelInvoke(InvokeId id) { Runtime::Current().CancelInvoke(id); }
-void Component::CancelInvoke() { Runtime::Current().CancelInvokes(*this); }
-bool Component::IsInvoking() const { return Runtime::Current().IsInvoking(*this); }
+void Component::CancelInvoke(InvokeId id) {
+    Runtime::Current().CancelInvoke(id);
+}
+void Component::CancelInvoke() {
+    Runtime::Current().CancelInvokes(*this);
+}
+bool Component::IsInvoking() const {
+    return Runtime::Current().IsInvoking(*this);
+}
 
 }  // namespace engine

@@ -96,7 +96,6 @@ private:
     bool lambda_ = false;
     Handle<Object> watch_;
     bool watchSet_ = false;
-
 };
 
 // Runs its registrations in order; Remove drops the last matching one. Invoke runs the list as

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) { name_ = std::move(name); }
+GameObject::GameObject(std::string name) {
+    name_ = std::move(name);
+}
 
 GameObject::~GameObject() {
     // Children first, then components in reverse order of addition.

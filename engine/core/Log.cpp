@@ -11,20 +11,26 @@ Log::Sink& CurrentSink() {
 }
 }  // namespace
 
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Log::SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
+}
 
 void Log::Write(LogLevel level, const std::string& message) {
     if (auto& sink = CurrentSink()) {
         sink(level, message);
         return;
     }
-    const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
+    const char* tag = level == LogLevel::Error     ? "error"
+                      : level == LogLevel::Warning ? "warning"
+                                                   : "info";
     std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
 }
 
 LogCapture::LogCapture() : wasEnabled_(Log::Enabled()) {
     Log::SetEnabled(true);
-    Log::SetSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
+    Log::SetSink([this](LogLevel level, const std::string& text) {
+        lines_.push_back({level, text});
+    });
 }
 
 LogCapture::~LogCapture() {

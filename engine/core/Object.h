@@ -62,8 +62,8 @@ public:
     }
     Handle(T& r) : Handle(&r) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : anchor_(other.anchor_), ptr_(other.ptr_), obj_(other.obj_) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : anchor_(other.anchor_), ptr_(other.ptr_), obj_(other.obj_) {}
 
     T* get() const { return anchor_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }

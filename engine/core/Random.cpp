@@ -13,7 +13,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 struct Init {
     Init() { Random::InitState(0x5eed); }
@@ -42,8 +44,12 @@ int Random::Range(int min, int maxExclusive) {
     return int(std::int64_t(min) + std::int64_t(NextBits() % span));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
-float Random::value() { return float(NextBits() >> 40) / float((1u << 24) - 1); }
+float Random::value() {
+    return float(NextBits() >> 40) / float((1u << 24) - 1);
+}
 
 }  // namespace engine

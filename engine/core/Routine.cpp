@@ -33,12 +33,18 @@ bool Routine::Ready() const {
     if (w.kind == Kind::None) return true;
     if (Time::frameCount <= w.frame) return false;
     switch (w.kind) {
-        case Kind::Seconds: return double(Time::time) >= w.until - 1e-6;
-        case Kind::Realtime: return double(Time::unscaledTime) >= w.until - 1e-6;
-        case Kind::Frame: return true;
-        case Kind::Until: return w.predicate && w.predicate();
-        case Kind::While: return !w.predicate || !w.predicate();
-        case Kind::None: return true;
+        case Kind::Seconds:
+            return double(Time::time) >= w.until - 1e-6;
+        case Kind::Realtime:
+            return double(Time::unscaledTime) >= w.until - 1e-6;
+        case Kind::Frame:
+            return true;
+        case Kind::Until:
+            return w.predicate && w.predicate();
+        case Kind::While:
+            return !w.predicate || !w.predicate();
+        case Kind::None:
+            return true;
     }
     return true;
 }

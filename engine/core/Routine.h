@@ -32,24 +32,23 @@ inline std::function<bool()> parkedPredicate;
 
 template <class F>
 void ParkPredicate(F&& f) {
-    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
-                  "a temporary predicate in co_await must capture only references or pointers; "
-                  "name it first if it owns state");
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+        "a temporary predicate in co_await must capture only references or pointers; "
+        "name it first if it owns state");
     parkedPredicate = std::function<bool()>(std::forward<F>(f));
 }
 }  // namespace detail
 
 struct WaitUntil {
     template <class F>
-        requires std::is_invocable_r_v<bool, F&>
-    WaitUntil(F&& f) {
+    requires std::is_invocable_r_v<bool, F&> WaitUntil(F&& f) {
         detail::ParkPredicate(std::forward<F>(f));
     }
 };
 struct WaitWhile {
     template <class F>
-        requires std::is_invocable_r_v<bool, F&>
-    WaitWhile(F&& f) {
+    requires std::is_invocable_r_v<bool, F&> WaitWhile(F&& f) {
         detail::ParkPredicate(std::forward<F>(f));
     }
 };
@@ -57,8 +56,8 @@ struct WaitWhile {
 namespace detail {
 struct Wait {
     enum class Kind { None, Seconds, Realtime, Frame, Until, While } kind = Kind::None;
-    double until = 0;         // scaled or unscaled time at which the wait ends
-    std::int64_t frame = 0;   // frame in which the wait began: never satisfied in that frame
+    double until = 0;        // scaled or unscaled time at which the wait ends
+    std::int64_t frame = 0;  // frame in which the wait began: never satisfied in that frame
     std::function<bool()> predicate;
 };
 }  // namespace detail

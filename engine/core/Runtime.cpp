@@ -136,7 +136,8 @@ void Runtime::OnActiveChanged(GameObject& go, bool nowActive) {
                 DeactivateComponent(c);
             }
         }
-        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
 }
 
@@ -186,8 +187,8 @@ GameObject& Runtime::Instantiate(const TemplateRef& tmpl, Transform* parent, glm
 GameObject& Runtime::InstantiateWithPose(const TemplateRef& tmpl, Transform* parent,
                                          std::optional<std::pair<glm::vec3, glm::quat>> pose) {
     BeginBatch();
-    GameObject& root = CreateObject(tmpl ? tmpl->name : "(no template)",
-                                    parent ? &parent->gameObject() : nullptr);
+    GameObject& root =
+        CreateObject(tmpl ? tmpl->name : "(no template)", parent ? &parent->gameObject() : nullptr);
     root.fromTemplate_ = tmpl;
     if (!tmpl) Log::Error("Instantiate: no template");
     if (tmpl && tmpl->build) SafeCall("Instantiate " + tmpl->name, [&] { tmpl->build(root); });
@@ -256,7 +257,8 @@ std::vector<GameObject*> Runtime::Roots() const {
     return out;
 }
 
-void Runtime::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+void Runtime::ForEachObject(const std::function<void(GameObject&)>& fn,
+                            bool includeInactive) const {
     std::vector<GameObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
@@ -347,8 +349,8 @@ size_t Runtime::RoutineCount() const {
 }
 
 InvokeId Runtime::Invoke(Component& owner, std::function<void()> fn, float seconds) {
-    InvokeEntry e{nextInvoke_++, Handle<Component>(&owner), double(Time::time) + std::max(0.0f, seconds),
-                  Time::frameCount, std::move(fn)};
+    InvokeEntry e{nextInvoke_++, Handle<Component>(&owner),
+                  double(Time::time) + std::max(0.0f, seconds), Time::frameCount, std::move(fn)};
     invokes_.push_back(std::move(e));
     return invokes_.back().id;
 }
@@ -394,7 +396,8 @@ void Runtime::RunRoutines() {
         }
         if (e->routine.Done()) e->stopped = true;
     }
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped && !e->running; });
+    std::erase_if(routines_,
+                  [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped && !e->running; });
 
     // Delayed calls that are due, earliest first; ties keep the order they were asked in.
     std::vector<size_t> due;
@@ -403,11 +406,13 @@ void Runtime::RunRoutines() {
         if (e.cancelled || Time::frameCount <= e.frame) continue;
         if (double(Time::time) + 1e-6 >= e.due) due.push_back(i);
     }
-    std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return invokes_[a].due < invokes_[b].due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [&](size_t a, size_t b) { return invokes_[a].due < invokes_[b].due; });
     std::vector<InvokeId> ids;
     for (size_t i : due) ids.push_back(invokes_[i].id);
     for (InvokeId id : ids) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](auto& e) { return e.id == id; });
+        auto it =
+            std::find_if(invokes_.begin(), invokes_.end(), [&](auto& e) { return e.id == id; });
         if (it == invokes_.end() || it->cancelled) continue;
         it->cancelled = true;
         Component* owner = it->owner.get();

@@ -4,8 +4,8 @@
 // facades (GameObject::Create, Destroy, SceneManager, ...) act on it.
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,10 +182,18 @@ private:
 };
 
 // Facades on the current runtime.
-inline void Destroy(GameObject& go) { Runtime::Current().Destroy(go); }
-inline void Destroy(GameObject& go, float delay) { Runtime::Current().Destroy(go, delay); }
-inline void Destroy(Component& c) { Runtime::Current().Destroy(c); }
-inline void DontDestroyOnLoad(GameObject& go) { Runtime::Current().DontDestroyOnLoad(go); }
+inline void Destroy(GameObject& go) {
+    Runtime::Current().Destroy(go);
+}
+inline void Destroy(GameObject& go, float delay) {
+    Runtime::Current().Destroy(go, delay);
+}
+inline void Destroy(Component& c) {
+    Runtime::Current().Destroy(c);
+}
+inline void DontDestroyOnLoad(GameObject& go) {
+    Runtime::Current().DontDestroyOnLoad(go);
+}
 inline GameObject& Instantiate(const TemplateRef& t, Transform* parent = nullptr) {
     return Runtime::Current().Instantiate(t, parent);
 }

@@ -2,12 +2,11 @@
 // Scenes, templates (what an editor calls prefabs) and the hook through which the DI layer
 // injects what the scene builds.
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 

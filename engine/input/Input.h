@@ -3,15 +3,14 @@
 // bot push raw events; the Input phase turns them into the frame's snapshot. A press and a release
 // that arrive between two frames are delivered on consecutive frames, so no tap is lost.
 #include <deque>
-
 #include <glm/glm.hpp>
 
 namespace engine {
 
 struct PointerState {
-    bool down = false;  // pressed this frame
-    bool held = false;  // pressed now (also true on the down frame)
-    bool up = false;    // released this frame
+    bool down = false;         // pressed this frame
+    bool held = false;         // pressed now (also true on the down frame)
+    bool up = false;           // released this frame
     glm::vec2 position{0.0f};  // screen pixels, origin top-left
 };
 

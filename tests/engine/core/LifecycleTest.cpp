@@ -91,8 +91,8 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeBeforeAnyStart) {
     world.Step();
     EXPECT_EQ(Take(), (V{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
     world.Step();
-    EXPECT_EQ(Take(), (V{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate",
-                         "c.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (V{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"}));
     GameObject::Find("p");
     EXPECT_EQ(GameObject::Find("off"), nullptr);  // Find skips inactive objects
 }
@@ -200,7 +200,8 @@ TEST_F(LifecycleTest, ExceptionsAreCaughtAtEveryBoundary) {
     float v = 0;
     world.runtime()
         .tweens()
-        .To<float>(go.GetInstanceID(), [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.05f)
+        .To<float>(
+            go.GetInstanceID(), [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.05f)
         .OnComplete([] { throw std::runtime_error("tween failed"); });
     world.Step(10);
     EXPECT_TRUE(cap.HasError("update failed"));
