@@ -81,8 +81,8 @@ engine::Image& Icon(const std::string& name, GameObject& parent, glm::vec2 ancho
 
 // The coins row under the title: a coin and the amount.
 engine::Text& CoinsRow(GameObject& panel) {
-    Icon("CoinIcon", panel, kTop, {-170, -250}, 110, "Coin");
-    engine::Text& coins = ov::LabelBox("TxtEarnedCoins", panel, kTop, {60, -250}, {360, 110}, "+0",
+    Icon("CoinIcon", panel, kTop, {-150, -200}, 110, "Coin");
+    engine::Text& coins = ov::LabelBox("TxtEarnedCoins", panel, kTop, {120, -200}, {360, 110}, "+0",
                                        84, kCoinGold, true);
     coins.alignment = engine::TextAnchor::MiddleLeft;
     return coins;
@@ -150,10 +150,10 @@ ResultPopupSet BuildResultPopups(GameObject& canvas) {
         GameObject& go = engine::ui::CreateElement("WinPopup", &canvas);
         PopupFrame frame = Frame(go, true, {kPanelWidth, kPanelHeight}, true);
         GameObject& panel = *frame.panel;
-        ov::LabelBox("Title", panel, kTop, {0, -60}, {800, 140}, "VICTORY!", 104, kCoinGold, true);
+        ov::LabelBox("Title", panel, kTop, {0, -40}, {800, 140}, "VICTORY!", 104, kCoinGold, true);
         engine::Text& coins = CoinsRow(panel);
         engine::Image& badge =
-            ov::Box("LevelBonus", panel, kTop, {0, -370}, {560, 90}, Color(0.95f, 0.35f, 0.55f));
+            ov::Box("LevelBonus", panel, kTop, {0, -325}, {560, 80}, Color(0.95f, 0.35f, 0.55f));
         badge.sprite = art::ArtLibrary::Panel(140, 24, 11);
         ov::Label(badge.gameObject(), "LEVEL BONUS x10", 50, Color::White(),
                   engine::TextAnchor::MiddleCenter, true);
@@ -176,18 +176,18 @@ ResultPopupSet BuildResultPopups(GameObject& canvas) {
         GameObject& go = engine::ui::CreateElement("FailPopup", &canvas);
         PopupFrame frame = Frame(go, true, {kPanelWidth, kPanelHeight}, true);
         GameObject& panel = *frame.panel;
-        ov::LabelBox("Title", panel, kTop, {0, -60}, {800, 140}, "DEFEAT", 104,
+        ov::LabelBox("Title", panel, kTop, {0, -40}, {800, 140}, "DEFEAT", 104,
                      Color(0.95f, 0.45f, 0.45f), true);
         engine::Text& coins = CoinsRow(panel);
-        ov::LabelBox("DamageCaption", panel, kTop, {-120, -345}, {480, 60}, "Enemy hp destroyed",
+        ov::LabelBox("DamageCaption", panel, kTop, {-120, -315}, {480, 60}, "Enemy hp destroyed",
                      38, Color(0.85f, 0.85f, 0.92f));
         engine::Image& track =
-            ov::Box("DamageBar", panel, kTop, {-120, -410}, {500, 44}, Color(0.08f, 0.06f, 0.12f));
+            ov::Box("DamageBar", panel, kTop, {-120, -380}, {500, 44}, Color(0.08f, 0.06f, 0.12f));
         engine::Image& fill = ov::Box("DamageFill", track.gameObject(), {0.0f, 0.5f}, {0, 0},
                                       {500, 44}, Color(0.95f, 0.35f, 0.3f));
         fill.fillMethod = engine::FillMethod::Horizontal;
         fill.SetFillAmount(0.0f);
-        engine::Text& percent = ov::LabelBox("TxtPercentDam", panel, kTop, {250, -390}, {220, 90},
+        engine::Text& percent = ov::LabelBox("TxtPercentDam", panel, kTop, {250, -360}, {220, 90},
                                              "0.0%", 60, Color::White(), true);
         NoThanksButton& noThanks = NoThanks(panel);
         auto& popup = go.AddComponent<FailPopup>();
@@ -238,9 +238,9 @@ ResultPopupSet BuildResultPopups(GameObject& canvas) {
         Icon("AdIcon", claimFace.gameObject(), {0.0f, 0.5f}, {30, 0}, 90, "Play");
         ov::LabelBox("ClaimCaption", claimFace.gameObject(), kCentre, {40, 36}, {400, 60},
                      "WATCH AD & CLAIM", 36, Color::White(), true);
-        Icon("ClaimCoin", claimFace.gameObject(), kCentre, {-40, -30}, 64, "Coin");
+        Icon("ClaimCoin", claimFace.gameObject(), kCentre, {-50, -30}, 64, "Coin");
         engine::Text& claimCoins =
-            ov::LabelBox("TxtCoinsClaim", claimFace.gameObject(), kCentre, {70, -30}, {220, 70},
+            ov::LabelBox("TxtCoinsClaim", claimFace.gameObject(), kCentre, {120, -30}, {220, 70},
                          "0", 58, Color::White(), true);
         claimCoins.alignment = engine::TextAnchor::MiddleLeft;
 

@@ -64,6 +64,65 @@ std::vector<std::uint8_t> Halve(const std::vector<std::uint8_t>& src, int w, int
     return dst;
 }
 
+DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
+    auto mix = [t](std::uint8_t p, std::uint8_t q) {
+        return std::uint8_t(std::lround(float(p) + (float(q) - float(p)) * t));
+    };
+    DrawVertex v;
+    v.x = a.x + (b.x - a.x) * t;
+    v.y = a.y + (b.y - a.y) * t;
+    v.r = mix(a.r, b.r);
+    v.g = mix(a.g, b.g);
+    v.b = mix(a.b, b.b);
+    v.a = mix(a.a, b.a);
+    v.u = a.u + (b.u - a.u) * t;
+    v.v = a.v + (b.v - a.v) * t;
+    return v;
+}
+
+// SDL's software renderer reads outside a texture when a triangle reaches far past the target
+// (a full-screen fade scaled up does), so triangles are cut to the target plus a margin first.
+// Returns false when nothing needed cutting.
+bool ClipTriangles(const DrawVertex* in, int count, glm::vec2 size, std::vector<DrawVertex>& out) {
+    const float margin = 64;
+    const float lo[2] = {-margin, -margin}, hi[2] = {size.x + margin, size.y + margin};
+    auto inside = [&](const DrawVertex& v) {
+        return v.x >= lo[0] && v.x <= hi[0] && v.y >= lo[1] && v.y <= hi[1];
+    };
+    bool all = true;
+    for (int i = 0; i < count && all; ++i) all = inside(in[i]);
+    if (all) return false;
+    out.clear();
+    std::vector<DrawVertex> poly, next;
+    for (int t = 0; t + 2 < count; t += 3) {
+        poly.assign(in + t, in + t + 3);
+        for (int axis = 0; axis < 2 && !poly.empty(); ++axis) {
+            for (int side = 0; side < 2 && !poly.empty(); ++side) {
+                // Distance inside the edge: positive keeps the point.
+                auto d = [&](const DrawVertex& v) {
+                    const float c = axis == 0 ? v.x : v.y;
+                    return side == 0 ? c - lo[axis] : hi[axis] - c;
+                };
+                next.clear();
+                for (size_t i = 0; i < poly.size(); ++i) {
+                    const DrawVertex& a = poly[i];
+                    const DrawVertex& b = poly[(i + 1) % poly.size()];
+                    const float da = d(a), db = d(b);
+                    if (da >= 0) next.push_back(a);
+                    if ((da >= 0) != (db >= 0)) next.push_back(Lerp(a, b, da / (da - db)));
+                }
+                poly.swap(next);
+            }
+        }
+        for (size_t i = 1; i + 1 < poly.size(); ++i) {
+            out.push_back(poly[0]);
+            out.push_back(poly[i]);
+            out.push_back(poly[i + 1]);
+        }
+    }
+    return true;
+}
+
 SDL_Rect ClipRect(const Rect& r) {
     int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
     int x1 = int(std::ceil(r.xMax())), y1 = int(std::ceil(r.yMax()));
@@ -165,6 +224,11 @@ void SdlRenderer::BeginFrame(Color clear) {
 
 void SdlRenderer::Geometry(const DrawVertex* vertices, int count, SDL_Texture* texture) {
     if (!renderer_ || count < 3) return;
+    if (ClipTriangles(vertices, count, glm::vec2(OutputSize()), clipped_)) {
+        vertices = clipped_.data();
+        count = int(clipped_.size());
+        if (count < 3) return;
+    }
     SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), count,
                        nullptr, 0);
 }
@@ -209,6 +273,26 @@ void SdlRenderer::DrawUi(const Runtime& runtime) {
 }
 
 void SdlRenderer::DrawUiImage(const DrawItem& item) {
+    // SDL's software renderer takes two triangles that cover a rectangle for an unrotated copy,
+    // which loses a quarter turn: a whole turned picture is copied turned instead.
+    const float turn = std::remainder(item.rotation, 360.0f);
+    if (item.sprite && std::abs(turn) > 0.01f && !(item.fillAmount < 1.0f) && !item.rect.Empty()) {
+        SDL_Texture* texture =
+            SpriteTexture(*item.sprite, std::max(item.rect.width, item.rect.height));
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, ToByte(item.color.r), ToByte(item.color.g),
+                               ToByte(item.color.b));
+        SDL_SetTextureAlphaMod(texture, ToByte(item.color.a));
+        const glm::mat3& m = item.localToScreen;
+        // The canvas turns y downwards, so an unmirrored element has a negative determinant.
+        const bool mirrored = m[0][0] * m[1][1] - m[0][1] * m[1][0] > 0;
+        const SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     uiScratch_.clear();
     BuildImageGeometry(item, uiScratch_);
     if (uiScratch_.size() < 3) return;

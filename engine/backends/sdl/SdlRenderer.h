@@ -84,6 +84,7 @@ private:
     std::uint64_t frame_ = 0;
     std::vector<DrawVertex> scratch_;
     std::vector<UiVertex> uiScratch_;
+    std::vector<DrawVertex> clipped_;
 };
 
 }  // namespace engine::sdl

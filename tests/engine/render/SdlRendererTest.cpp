@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "tests/support/World.h"
 
@@ -93,6 +96,63 @@ TEST_F(SdlRendererTest, DrawsUiImagesWithTheirFillAndText) {
         for (int x = 0; x < img.width; ++x) lit += PixelAt(img, x, y)[0] > 128;
     EXPECT_GT(lit, 40);
     EXPECT_EQ(PixelAt(img, 0, 0)[0], 0);
+}
+
+// An arrow pointing right (its right half painted) turned a quarter clockwise points down,
+// whether or not it keeps its aspect in a wider rectangle.
+TEST_F(SdlRendererTest, UiImagesTurnWithTheirTransform) {
+    renderer->ResizeOffscreen(540, 960);
+    Screen::width = 540;
+    Screen::height = 960;
+    std::vector<std::uint8_t> rgba(16 * 16 * 4, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 8; x < 16; ++x) {
+            std::uint8_t* p = &rgba[(size_t(y) * 16 + size_t(x)) * 4];
+            p[0] = p[3] = 255;
+        }
+    GameObject& canvas = ui::CreateElement("Canvas");
+    canvas.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    GameObject& arrow = ui::CreateElement("Arrow", &canvas);
+    auto* rt = arrow.GetComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    auto& image = arrow.AddComponent<Image>();
+    image.sprite = Sprite::Make("arrow", 16, 16, rgba);
+    arrow.transform().SetLocalEulerAngles({0, 0, -90});
+    for (bool keepAspect : {false, true}) {
+        SCOPED_TRACE(keepAspect ? "preserveAspect" : "stretched");
+        image.preserveAspect = keepAspect;
+        rt->sizeDelta = keepAspect ? glm::vec2(40, 32) : glm::vec2(32, 32);
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawUi(world.runtime());
+        RgbaImage img = renderer->ReadPixels();
+        // The painted half lands below the centre (270, 480), not to its right.
+        EXPECT_EQ(PixelAt(img, 262, 490)[0], 255);
+        EXPECT_EQ(PixelAt(img, 278, 490)[0], 255);
+        EXPECT_EQ(PixelAt(img, 278, 470)[0], 0);
+        EXPECT_EQ(PixelAt(img, 262, 470)[0], 0);
+    }
+}
+
+// A textured image blown far past the target (a fade growing over the screen) is drawn, not
+// read from outside its texture.
+TEST_F(SdlRendererTest, HugeTexturedImagesCoverTheTarget) {
+    renderer->ResizeOffscreen(540, 960);
+    Screen::width = 540;
+    Screen::height = 960;
+    GameObject& canvas = ui::CreateElement("Canvas");
+    canvas.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    GameObject& fade = ui::CreateElement("Fade", &canvas);
+    fade.GetComponent<RectTransform>()->sizeDelta = {2300, 2300};
+    fade.GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    fade.AddComponent<Image>().sprite = Sprite::Solid("fade", 256, 256, 40, 10, 60);
+    for (float scale : {1.0f, 4.5f, 40.0f}) {
+        fade.transform().localScale = glm::vec3(scale);
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawUi(world.runtime());
+        RgbaImage img = renderer->ReadPixels();
+        for (auto [x, y] : {std::pair{0, 0}, {539, 959}, {270, 480}})
+            EXPECT_EQ(PixelAt(img, x, y), (std::array<int, 4>{40, 10, 60, 255})) << scale;
+    }
 }
 
 TEST_F(SdlRendererTest, MeasuresTextWithTheRealFontWhileItLives) {
