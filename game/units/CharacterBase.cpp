@@ -130,3 +130,22 @@ bool CharacterBase::ApplyHit(float damage, float maxHp) {
     if (gamePlayController) gamePlayController->CheckWinFail(team);
     return true;
 }
+
+void CharacterBase::CopyStatsRow() {
+    if (!characterInfoManager) return;
+    if (const CharacterInfoAttribute* row =
+            characterInfoManager->GetCharacterInfoFromPoolData(*this)) {
+        info.damage = row->damage;
+        info.defense = row->defense;
+        info.hp = row->hp;
+    }
+}
+
+void CharacterBase::ScheduleFaceEnemySide() {
+    Invoke([this] { FaceEnemySide(); }, units::kFaceEnemyDelay);
+}
+
+// Turns the unit's own transform, so it works before the unit has started.
+void CharacterBase::FaceEnemySide() {
+    transform().SetEulerAngles(units::kEnemyFacing);
+}

@@ -117,6 +117,11 @@ protected:
     virtual void RetargetAndAttack();
     // The hit sequence both kinds share (hp, coins, bars, death); true when this hit killed.
     bool ApplyHit(float damage, float maxHp);
+    // Both kinds' stats copy: hp, damage and defense from the table row of this unit.
+    void CopyStatsRow();
+    // Both kinds turn to the player's side a moment after joining the enemy team.
+    void ScheduleFaceEnemySide();
+    void FaceEnemySide();
 
     Team team = Team::NotInit;
     CharacterRange characterRange = CharacterRange::Short;

@@ -37,22 +37,12 @@ void LongRangeCharacter::Start() {
 }
 
 void LongRangeCharacter::InitStats() {
-    if (characterInfoManager)
-        if (const CharacterInfoAttribute* row =
-                characterInfoManager->GetCharacterInfoFromPoolData(*this)) {
-            info.damage = row->damage;
-            info.defense = row->defense;
-            info.hp = row->hp;
-        }
+    CopyStatsRow();
     maxHp = info.hp;
 }
 
 void LongRangeCharacter::OnSetEnemyTeam() {
-    Invoke([this] { FaceEnemySide(); }, units::kFaceEnemyDelay);
-}
-
-void LongRangeCharacter::FaceEnemySide() {
-    transform().SetEulerAngles(units::kEnemyFacing);
+    ScheduleFaceEnemySide();
 }
 
 void LongRangeCharacter::Attack(CharacterBase* newTarget) {

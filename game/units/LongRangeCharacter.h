@@ -38,7 +38,6 @@ protected:
 
 private:
     void OnAttackAnimEvent();
-    void FaceEnemySide();
 
     engine::Handle<CharacterSkin> skin;
     engine::Handle<engine::Transform> tfmRotate;

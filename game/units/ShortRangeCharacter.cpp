@@ -39,22 +39,12 @@ void ShortRangeCharacter::Start() {
 }
 
 void ShortRangeCharacter::InitStats() {
-    if (characterInfoManager)
-        if (const CharacterInfoAttribute* row =
-                characterInfoManager->GetCharacterInfoFromPoolData(*this)) {
-            info.damage = row->damage;
-            info.defense = row->defense;
-            info.hp = row->hp;
-        }
+    CopyStatsRow();
     maxHp = info.hp;
 }
 
 void ShortRangeCharacter::OnSetEnemyTeam() {
-    Invoke([this] { FaceEnemySide(); }, units::kFaceEnemyDelay);
-}
-
-void ShortRangeCharacter::FaceEnemySide() {
-    transform().SetEulerAngles(units::kEnemyFacing);
+    ScheduleFaceEnemySide();
 }
 
 void ShortRangeCharacter::Attack(CharacterBase* newTarget) {

@@ -38,7 +38,6 @@ protected:
 private:
     void OnAttackAnimEvent();
     float DistanceTo(glm::vec3 position) const;
-    void FaceEnemySide();
 
     engine::Handle<CharacterSkin> skin;
     engine::Handle<engine::Transform> tfmRotate;
