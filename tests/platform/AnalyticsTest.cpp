@@ -12,12 +12,12 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/attribution/FakeAttribution.h"
 #include "platform/attribution/LocalAttribution.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace platform::analytics;
 using platform::EventFile;
 using platform::attribution::AdRevenue;
-using platform_test::TempDir;
+using tl::test::TempDir;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -9,7 +9,7 @@
 #include "platform/reachability/LocalReachability.h"
 #include "platform/vibrator/FakeVibrator.h"
 #include "platform/vibrator/LocalVibrator.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace platform::vibrator;
 using namespace platform::reachability;
@@ -79,7 +79,7 @@ TEST(PlatformReachability, DefaultRouteMeansReachable) {
 }
 
 TEST(PlatformReachability, OverrideWinsOverTheRouteTable) {
-    platform_test::TempDir dir;
+    tl::test::TempDir dir;
     dir.Write("route", "Iface\tDestination\neth0\t00000000\n");
     struct Case {
         std::filesystem::path table;

@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "platform/Settings.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using platform::Settings;
-using platform_test::TempDir;
+using tl::test::TempDir;
 
 namespace {
 

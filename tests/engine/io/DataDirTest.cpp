@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/io/DataDir.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -49,14 +49,14 @@ TEST(KeyValueStoreDataDir, DefaultFollowsTheEnvironment) {
 }
 
 TEST(KeyValueStoreDataDir, DefaultCreatesNothingAndEnsureDirDoes) {
-    test::TempDir dir;
+    tl::test::TempDir dir;
     ScopedEnv xdg("XDG_DATA_HOME", dir.Path().string());
     const auto data = engine::DefaultDataDir();
     EXPECT_FALSE(std::filesystem::exists(data));
     EXPECT_TRUE(engine::EnsureDir(data / "a/b"));
     EXPECT_TRUE(std::filesystem::is_directory(data / "a/b"));
     EXPECT_TRUE(engine::EnsureDir(data / "a/b"));
-    test::WriteFile(dir / "file", "x");
+    tl::test::WriteFile(dir / "file", "x");
     EXPECT_FALSE(engine::EnsureDir(dir / "file"));
     EXPECT_FALSE(engine::EnsureDir(dir / "file/sub"));
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/MemoryStore.h"
 #include "engine/io/SqliteStore.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using engine::KeyValueStore;
 using Value = KeyValueStore::Value;
@@ -56,7 +56,7 @@ protected:
     }
     KeyValueStore& S() { return *store_; }
 
-    test::TempDir dir_;
+    tl::test::TempDir dir_;
     engine::LogCapture log_;
     std::unique_ptr<Store> store_;
 };

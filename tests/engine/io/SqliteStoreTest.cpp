@@ -10,14 +10,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/SqliteStore.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(SqliteStore, CreatesItsDirectoryAndWritesThroughTheWal) {
-    test::TempDir dir;
+    tl::test::TempDir dir;
     const fs::path file = dir / "a/b/store.db";
     engine::LogCapture log;
     {
@@ -39,7 +39,7 @@ bool ReadValue(int fd, int64_t& out) {
 }
 
 TEST(SqliteStoreCrash, KillMidWriteKeepsTheLastCommittedValue) {
-    test::TempDir dir;
+    tl::test::TempDir dir;
     const fs::path file = dir / "store.db";
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -88,7 +88,7 @@ TEST(SqliteStoreCrash, KillMidWriteKeepsTheLastCommittedValue) {
 }
 
 TEST(SqliteStore, FailedWriteIsLoggedAndKeepsThePreviousValue) {
-    test::TempDir dir;
+    tl::test::TempDir dir;
     const fs::path file = dir / "store.db";
     {
         engine::SqliteStore s(file);
@@ -134,26 +134,26 @@ TEST(SqliteStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
          [](const fs::path& file) {
              std::string junk(10000, '\0');
              for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 37 + 11);
-             test::WriteFile(file, junk);
-             test::WriteFile(file.string() + "-wal", junk.substr(0, 500));
+             tl::test::WriteFile(file, junk);
+             tl::test::WriteFile(file.string() + "-wal", junk.substr(0, 500));
          }},
         {"damaged schema page",
          [](const fs::path& file) {
              { engine::SqliteStore(file).Set("coins", 5); }
-             std::string bytes = test::ReadFile(file);
+             std::string bytes = tl::test::ReadFile(file);
              ASSERT_GT(bytes.size(), 4096u);
              std::fill(bytes.begin() + 100, bytes.begin() + 4096, '\xAB');
-             test::WriteFile(file, bytes);
+             tl::test::WriteFile(file, bytes);
          }},
     };
-    test::TempDir dir;
+    tl::test::TempDir dir;
     const fs::path file = dir / "store.db";
     int n = 0;
     for (auto& d : damages) {
         SCOPED_TRACE(d.name);
         ++n;
         d.apply(file);
-        const std::string damaged = test::ReadFile(file);
+        const std::string damaged = tl::test::ReadFile(file);
         const bool hadWal = fs::exists(file.string() + "-wal");
         const std::string aside = file.string() + ".corrupt-" + std::to_string(n);
         engine::LogCapture log;
@@ -165,7 +165,7 @@ TEST(SqliteStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
             EXPECT_EQ(s.Get("coins", 0), 0);
             s.Set("coins", 9);
         }
-        EXPECT_EQ(test::ReadFile(aside), damaged);
+        EXPECT_EQ(tl::test::ReadFile(aside), damaged);
         EXPECT_EQ(fs::exists(aside + "-wal"), hadWal);
         log.Clear();
         EXPECT_EQ(engine::SqliteStore(file).Get("coins", 0), 9);
@@ -174,8 +174,8 @@ TEST(SqliteStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
 }
 
 TEST(SqliteStore, UnusablePathFallsBackToMemoryForTheRun) {
-    test::TempDir dir;
-    test::WriteFile(dir / "plain-file", "x");
+    tl::test::TempDir dir;
+    tl::test::WriteFile(dir / "plain-file", "x");
     for (const fs::path& file : {dir / "plain-file/sub/store.db", dir.Path()}) {
         SCOPED_TRACE(file.string());
         engine::LogCapture log;

@@ -7,7 +7,7 @@
 #include "engine/io/SqliteStore.h"
 #include "engine/json/Json.h"
 #include "game/gameplay/BoardDataUtils.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/game/board/BoardWorld.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(BoardDataUtilsTest, SetBlockDataByCellChangesThatRecordOnlyAndWritesThrough
 }
 
 TEST(BoardDataUtilsTest, SetBlockDataSurvivesAReloadOfTheStore) {
-    test::TempDir dir;
+    tl::test::TempDir dir;
     const auto file = dir / "save.db";
     {
         BoardWorld world(std::make_shared<engine::SqliteStore>(file));
@@ -140,12 +140,12 @@ protected:
     }
     void TearDown() override { engine::Resources::SetRoot(previous_); }
 
-    test::TempDir dir_;
+    tl::test::TempDir dir_;
     std::string previous_;
 };
 
 TEST_F(LoadJsonResourceTest, ReadsABoardRecord) {
-    test::WriteFile(dir_ / "lvl_3.json",
+    tl::test::WriteFile(dir_ / "lvl_3.json",
                     R"({"data":[{"row":0,"column":1,"level":2,"type":1},{"row":3,"column":4}]})");
     DBBoard board = BoardDataUtils::LoadJsonResource<DBBoard>("lvl_3");
     ASSERT_EQ(board.data.size(), 2u);
@@ -163,7 +163,7 @@ TEST_F(LoadJsonResourceTest, AMissingResourceRaisesTheNotFoundError) {
 }
 
 TEST_F(LoadJsonResourceTest, MalformedTextIsAReportedError) {
-    test::WriteFile(dir_ / "lvl_4.json", R"({"data":[{"row":"zero"}]})");
+    tl::test::WriteFile(dir_ / "lvl_4.json", R"({"data":[{"row":"zero"}]})");
     EXPECT_THROW(BoardDataUtils::LoadJsonResource<DBBoard>("lvl_4"), engine::json::JsonError);
 }
 

@@ -15,7 +15,7 @@
 #include "engine/io/SqliteStore.h"
 #include "game/data/DBController.h"
 #include "game/data/DataCharacter.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -251,7 +251,7 @@ TEST_F(DBControllerTest, SaveOfARecordTheSerializerRejectsThrowsAndStoresNothing
 }
 
 TEST_F(DBControllerTest, CoinsBeyondThirtyTwoAndFiftyThreeBitsSurviveARestart) {
-    test::TempDir dir;
+    tl::test::TempDir dir;
     const int64_t big = (int64_t{1} << 53) + 1;  // not exact as a double
     const int64_t over31 = (int64_t{1} << 31) + 7;
     {

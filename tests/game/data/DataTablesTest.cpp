@@ -15,7 +15,7 @@
 #include "game/data/DataPrefabsScpiptTable.h"
 #include "game/data/JsonReader.h"
 #include "game/data/LevelCoinData.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -72,10 +72,10 @@ TEST(JsonReaderTest, AMissingResourceRaisesTheMessage) {
 }
 
 TEST(JsonReaderTest, UnreadableTextIsTheParsersError) {
-    test::TempDir dir;
-    test::WriteFile(dir / "broken.json", "{\"data\":[{\"num\":1,");
-    test::WriteFile(dir / "shape.json", R"({"data":{"num":1}})");
-    test::WriteFile(dir / "fine.json", R"({"data":[{"num":1,"value":10}]})");
+    tl::test::TempDir dir;
+    tl::test::WriteFile(dir / "broken.json", "{\"data\":[{\"num\":1,");
+    tl::test::WriteFile(dir / "shape.json", R"({"data":{"num":1}})");
+    tl::test::WriteFile(dir / "fine.json", R"({"data":[{"num":1,"value":10}]})");
     engine::Resources::SetRoot(dir.Path().string());
     EXPECT_THROW(JsonReader::ReadDataFromResource<CoinBuyCharacterData>("broken"),
                  engine::json::JsonError);

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "game/services/AdsController.h"
 #include "tests/game/services/ServiceWorld.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using platform::ads::ConsentDialogState;
 using platform::ads::ErrorCode;
@@ -535,7 +535,7 @@ TEST(AdsSdkKeyTest, ComesFromTheSettingsAndIsNeverLogged) {
         GTEST_SKIP() << "the environment overrides the settings file";
     const std::string key(84, 'k');
     for (const std::string& configured : {key + "-_", key + "!!"}) {
-        platform_test::TempDir dir;
+        tl::test::TempDir dir;
         dir.Write("settings.json", R"({"TL_AD_SDK_KEY": ")" + configured + R"("})");
         engine::LogCapture log;
         {

@@ -103,7 +103,7 @@ TEST(DebugUnlockTest, PatternAndCodeArmExactlyTheNextLaunch) {
 }
 
 TEST(DebugUnlockTest, WorksOnTheDurableStoreAcrossReopenedFiles) {
-    platform_test::TempDir dir;
+    tl::test::TempDir dir;
     const auto file = dir.Path() / "prefs.sqlite";
     {
         Launch launch(std::make_shared<engine::SqliteStore>(file));

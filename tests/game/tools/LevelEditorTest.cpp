@@ -81,7 +81,7 @@ protected:
     }
     std::string Status() { return map->txtFileStatus->text; }
 
-    platform_test::TempDir dir;
+    tl::test::TempDir dir;
     fs::path levels;
     tl::test::ToolsWorld world;
     GeneratorLevelMap* map = nullptr;
@@ -338,7 +338,7 @@ TEST(LevelEditorFileTest, LevelNamesAreNumbersOrPlainNames) {
 }
 
 TEST(LevelEditorFileTest, StoreAndOpenStayInTheLevelsDirectory) {
-    platform_test::TempDir dir;
+    tl::test::TempDir dir;
     const fs::path levels = dir.Path() / "deep" / "levels";
     JsonFileStore::SetLevelsDirectory(levels);
     GenerationLevelData level{{{0, 0, 2, 1}}};
@@ -357,7 +357,7 @@ TEST(LevelEditorFileTest, StoreAndOpenStayInTheLevelsDirectory) {
 }
 
 TEST(LevelEditorFileTest, DeviceBuildReadsAndWritesNothing) {
-    platform_test::TempDir dir;
+    tl::test::TempDir dir;
     JsonFileStore::SetLevelsDirectory(dir.Path());
     GenerationLevelData level{{{0, 0, 2, 1}}};
     ASSERT_TRUE(JsonFileStore::Store(level, "1"));
@@ -375,7 +375,7 @@ TEST(LevelEditorFileTest, DefaultLevelsDirectoryIsTheSourceTreesResources) {
 }
 
 TEST(LevelEditorFileTest, LoadFromDataPathReadsUnderTheDataFolderOrThrows) {
-    platform_test::TempDir dir;
+    tl::test::TempDir dir;
     const std::string oldRoot = engine::Resources::Root();
     engine::Resources::SetRoot((dir.Path() / "Resources").string());
     fs::create_directories(dir.Path() / "Resources");

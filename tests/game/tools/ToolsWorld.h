@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/Settings.h"
 #include "tests/game/services/ServiceWorld.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace tl::test {
 
@@ -44,7 +44,7 @@ struct LogSwitchGuard {
 
 // Settings whose settings.json holds the access code ("" writes no file).
 inline std::shared_ptr<const platform::Settings> SettingsWithCode(const std::string& code) {
-    platform_test::TempDir dir;
+    tl::test::TempDir dir;
     if (!code.empty())
         dir.Write(
             platform::Settings::kFileName,

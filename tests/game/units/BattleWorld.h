@@ -2,9 +2,6 @@
 // A game scene reduced to what a battle needs: the save store, the match controller, targeting,
 // the stats table, the coin rule and the sixteen unit factories of one theme. Units are placed by
 // hand on the ground plane. Header-only, so the benchmarks can use it too.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +29,7 @@
 #include "game/units/ManagementCharacterInfo.h"
 #include "game/units/TargetChoosingController.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace tl::test {
 
@@ -63,18 +61,6 @@ inline std::shared_ptr<const DataAllCharacterScriptTable> FlatStats(float hp, fl
     return table;
 }
 
-// An empty directory for the lifetime of the world.
-struct EmptyDir {
-    std::string path;
-    EmptyDir() {
-        char tmpl[] = "/tmp/tl-empty-XXXXXX";
-        if (char* p = mkdtemp(tmpl)) path = p;
-    }
-    ~EmptyDir() {
-        if (!path.empty()) rmdir(path.c_str());
-    }
-};
-
 class BattleWorld : public GameWorld {
 public:
     using Options = BattleOptions;
@@ -82,7 +68,7 @@ public:
     explicit BattleWorld(Options options = Options(), std::shared_ptr<engine::KeyValueStore> store =
                                                           std::make_shared<engine::MemoryStore>())
         : GameWorld(std::move(store)), options_(std::move(options)) {
-        if (!options_.shippedLevels) engine::Resources::SetRoot(emptyResources_.path);
+        if (!options_.shippedLevels) engine::Resources::SetRoot(emptyResources_.Path().string());
         CoinTables::levelCoinData.data = {{1, options_.levelCoinValue, 10}};
         CoinTables::isLoaded = true;
         if (!options_.stats) {
@@ -195,7 +181,7 @@ private:
         });
     }
 
-    EmptyDir emptyResources_;
+    TempDir emptyResources_;
     Options options_;
     engine::Handle<GamePlayController> gamePlay_;
     engine::Handle<ManagementCharacterInfo> info_;

@@ -1,18 +1,19 @@
 #pragma once
+// A fresh directory under /tmp for one test, removed with everything in it afterwards.
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-namespace test {
+namespace tl::test {
 
-// A fresh directory under /tmp, removed with everything in it at the end of the test.
 class TempDir {
 public:
     TempDir() {
-        char name[] = "/tmp/tl-io-XXXXXX";
+        char name[] = "/tmp/tl-test-XXXXXX";
         if (!mkdtemp(name)) throw std::runtime_error("mkdtemp failed");
         path_ = name;
     }
@@ -25,6 +26,18 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / name, std::ios::binary) << text;
+    }
+    std::vector<std::string> Lines(const std::string& name) const { return LinesOf(path_ / name); }
+
+    static std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+        std::vector<std::string> lines;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
 
 private:
     std::filesystem::path path_;
@@ -39,4 +52,4 @@ inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) 
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-}  // namespace test
+}  // namespace tl::test
