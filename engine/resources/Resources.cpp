@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
+
 namespace engine {
 
 namespace {

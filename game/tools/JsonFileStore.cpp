@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "BuildPaths.h"
 #include "engine/core/Format.h"
 #include "engine/io/DataDir.h"
 #include "engine/resources/Resources.h"

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/render/Png.h"
 
 namespace fs = std::filesystem;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 

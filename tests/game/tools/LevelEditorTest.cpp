@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "content/art/ArtLibrary.h"
 #include "content/tools/LevelEditorScene.h"
 #include "engine/core/Runtime.h"
