@@ -5,6 +5,8 @@
 #include "app/Bot.h"
 #include "content/scenes/FirstScene.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/ButtonBuyCharacterHandler.h"
 #include "game/ui/IPopup.h"
 #include "platform/reachability/FakeReachability.h"
