@@ -112,6 +112,7 @@ void Bot::Decide() {
     if (!ui) return;
     SettleDragCheck(*game);
     if (TryMerge(*game, *ui)) return;
+    if (TryTutorialDrag(*game, *ui)) return;
     if (TryBuy(*game, *ui)) return;
     if (!game->LstCharacterPlayer().empty() && PressButton(ui->BtnPlay())) ++stats_.plays;
 }
@@ -224,6 +225,26 @@ bool Bot::TryMerge(GamePlayController& game, UIController& ui) {
             if (a.GetLevel() != b.GetLevel() || a.Range() != b.Range() || a.GetLevel() >= 8)
                 continue;
             ScriptDrag(*cam, a, b);
+            // A drag that merged nothing (the pair was not what it seemed) counts against
+            // merging.
+            pendingCount_ = units.size();
+            checkPending_ = true;
+            ++stats_.merges;
+            return true;
+        }
+    return false;
+}
+
+bool Bot::TryTutorialDrag(GamePlayController& game, UIController& ui) {
+    // The tutorial's drag stage waits for any finished drag, and hides the buy and play buttons
+    // until then; with no equal pair to merge, a unit is lifted and put back on its own cell.
+    DBController* db = DBController::Instance();
+    if (!db || db->STAGE_TUTORIAL() != kTutorialDragStage || Blocked(ui)) return false;
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return false;
+    for (const auto& h : game.LstCharacterPlayer())
+        if (CharacterBase* u = h.get(); u && !u->gameObject().IsDestroyed()) {
+            ScriptDrag(*cam, *u, *u);
             return true;
         }
     return false;
@@ -239,10 +260,6 @@ void Bot::ScriptDrag(engine::Camera& cam, CharacterBase& from, CharacterBase& on
     for (int i = 1; i <= kDragMoveFrames; ++i)
         script_.push_back({1, Kind::Move, glm::mix(a, b, float(i) / kDragMoveFrames)});
     script_.push_back({kDragHoldFrames, Kind::Release, b});
-    // A drag that merged nothing (the pair was not what it seemed) counts against merging.
-    pendingCount_ = game_ ? game_->LstCharacterPlayer().size() : 0;
-    checkPending_ = true;
-    ++stats_.merges;
     wait_ = kThinkFrames;
 }
 

@@ -38,6 +38,8 @@ public:
     static constexpr int kDragHoldFrames = 48;
     // Drags one scene may try in vain before the bot stops merging in it.
     static constexpr int kMaxFailedDrags = 3;
+    // The tutorial stage that a finished drag on the board completes.
+    static constexpr int kTutorialDragStage = 3;
 
     explicit Bot(engine::Runtime& runtime);
     ~Bot();
@@ -74,6 +76,7 @@ private:
     bool PressPopup();
 
     bool TryMerge(GamePlayController& game, UIController& ui);
+    bool TryTutorialDrag(GamePlayController& game, UIController& ui);
     void ScriptDrag(engine::Camera& cam, CharacterBase& from, CharacterBase& onto);
     void SettleDragCheck(GamePlayController& game);
     bool TryBuy(GamePlayController& game, UIController& ui);
