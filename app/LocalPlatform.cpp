@@ -35,11 +35,14 @@ LocalPlatform::LocalPlatform(const Options& o, const std::filesystem::path& data
 }
 
 LocalPlatform::~LocalPlatform() {
+    Detach();
     Vibration::SetVibrator(nullptr);
     Services::Reset();
 }
 
 void LocalPlatform::Attach(engine::Runtime& runtime) {
+    Detach();
+    attachedTo = &runtime;
     tickSystem = runtime.AddSystem(engine::Phase::Services, [this] {
         float dt = engine::Time::unscaledDeltaTime;
         ads->Tick(dt);
@@ -47,7 +50,15 @@ void LocalPlatform::Attach(engine::Runtime& runtime) {
         review->Tick(dt);
         vibrator->Tick(dt);
     });
-    ads->onApplicationFocus.Add([&runtime](bool focus) { runtime.SendApplicationFocus(focus); });
+    focusListener = ads->onApplicationFocus.Add(
+        [&runtime](bool focus) { runtime.SendApplicationFocus(focus); });
+}
+
+void LocalPlatform::Detach() {
+    if (!attachedTo) return;
+    attachedTo->RemoveSystem(tickSystem);
+    ads->onApplicationFocus.Remove(focusListener);
+    attachedTo = nullptr;
 }
 
 }  // namespace app

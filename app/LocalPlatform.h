@@ -25,7 +25,9 @@ struct LocalPlatform {
     std::shared_ptr<platform::review::LocalStoreReview> review;
     std::shared_ptr<platform::vibrator::LocalVibrator> vibrator;
     std::shared_ptr<platform::reachability::LocalReachability> reachability;
+    engine::Runtime* attachedTo = nullptr;
     int tickSystem = 0;
+    platform::ListenerId focusListener = 0;
 
     LocalPlatform(const Options& o, const std::filesystem::path& dataDir);
     ~LocalPlatform();
@@ -33,8 +35,10 @@ struct LocalPlatform {
     LocalPlatform& operator=(const LocalPlatform&) = delete;
 
     // Their callbacks arrive inside the frame, on real time, like an SDK's on the main thread;
-    // a full-screen ad's focus changes reach the runtime's components as the window's do.
+    // a full-screen ad's focus changes reach the runtime's components as the window's do. Undone
+    // when the stand-ins go, so a runtime that outlives them never ticks them.
     void Attach(engine::Runtime& runtime);
+    void Detach();
 };
 
 }  // namespace app
