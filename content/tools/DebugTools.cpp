@@ -25,9 +25,9 @@ constexpr glm::vec2 kTapSize{160.0f, 160.0f};
 // display has no control and no drag ever goes (the buy and play buttons are at the bottom, the
 // cheat buttons at the left).
 constexpr glm::vec2 kTestButtonAnchor{1.0f, 0.5f};
-constexpr glm::vec2 kTestButtonSize{330.0f, 100.0f};
-constexpr glm::vec2 kTestSuitPosition{-20.0f, 300.0f};
-constexpr glm::vec2 kRemoteValuePosition{-20.0f, 180.0f};
+constexpr glm::vec2 kTestButtonSize{370.0f, 100.0f};
+constexpr glm::vec2 kTestSuitPosition{-15.0f, 300.0f};
+constexpr glm::vec2 kRemoteValuePosition{-15.0f, 180.0f};
 
 void TapTarget(const char* name, GameObject& canvas, glm::vec2 corner, int button) {
     // Invisible, but still a press target.
