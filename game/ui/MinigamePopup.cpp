@@ -96,10 +96,9 @@ void MinigamePopup::Update() {
 }
 
 void MinigamePopup::OnRewardAd() {
-    // The no-thanks control goes only when the reward is granted: with no ad ready, or an ad
-    // closed early, the player still needs it to leave the result.
     // A closing wheel leads to the next level already: an ad started now would pay into a scene
-    // about to go.
+    // about to go. The no-thanks control stays until the reward is granted: with no ad ready, or
+    // an ad closed early, the player still needs it to leave the result.
     if (closing || claimed) return;
     Vex::Ad::AdsController* ads = Vex::Ad::AdsController::Instance();
     if (!ads) return;
