@@ -49,6 +49,22 @@ bool FullyOpen(const engine::Transform* panel) {
     return panel && panel->localScale.x > 0.99f && panel->localScale.x < 1.01f;
 }
 
+// Moving on without spending: no-thanks and not-now first, then continue or close, then answers
+// to a question; a star only when nothing else is offered. The lucky spin's claim (a rewarded ad)
+// is last: taken only until its no-thanks shows.
+constexpr std::array<const char*, 12> kWords = {"nothank", "notnow", "continue", "next",
+                                                "close",   "ok",     "accept",   "decline",
+                                                "later",   "back",   "star",     "claim"};
+constexpr int kClaimRank = int(kWords.size()) - 1;
+
+// On every fifth level the spin is claimed through a rewarded ad; on the others the player says
+// no, so the interstitial cadence (which a rewarded ad resets) comes round too.
+constexpr int kClaimEveryLevels = 5;
+bool ClaimsThisMatch() {
+    DBController* db = DBController::Instance();
+    return db && db->LEVEL() % kClaimEveryLevels == 0;
+}
+
 bool Blocked(UIController& ui) {
     engine::Image* black = ui.ImgBlack();
     return black && black->gameObject().activeInHierarchy();
@@ -84,11 +100,6 @@ void Bot::Tick() {
 }
 
 int Bot::Preference(const std::string& name) {
-    // Moving on without spending: no-thanks and not-now first, then continue or close, then
-    // answers to a question; a star only when nothing else is offered.
-    static const std::array<const char*, 11> kWords = {"nothank", "notnow", "continue", "next",
-                                                       "close",   "ok",     "accept",   "decline",
-                                                       "later",   "back",   "star"};
     const std::string n = Lower(name);
     for (size_t i = 0; i < kWords.size(); ++i)
         if (n.find(kWords[i]) != std::string::npos) return int(i);
@@ -159,6 +170,7 @@ bool Bot::PressBest(engine::GameObject& root) {
         glm::vec2 at;
         if (!Usable(b) || !Centre(*b, at)) continue;
         const int rank = Preference(b->gameObject().name());
+        if (rank == kClaimRank && !ClaimsThisMatch()) continue;
         if (rank >= 0 && rank < bestRank) {
             best = b;
             bestRank = rank;

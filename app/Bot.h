@@ -51,8 +51,8 @@ public:
     // Once per frame (the bot's system calls it).
     void Tick();
 
-    // The rank of a control by its name among the ones that go on without spending anything:
-    // lower is preferred; -1 for a control the bot leaves alone while another one is there.
+    // The rank of a control by its name: lower is preferred; -1 for a control the bot never
+    // presses.
     static int Preference(const std::string& name);
 
 private:
