@@ -18,6 +18,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/resources/Resources.h"
 #include "game/data/DBController.h"
+#include "game/data/Saturating.h"
 #include "game/gameplay/Block.h"
 #include "game/gameplay/BoardDataUtils.h"
 #include "game/gameplay/BoardSetup.h"
@@ -75,6 +76,20 @@ std::string LevelPart(int level) {
 
 std::string LevelResource(int level) {
     return engine::Format("lvl_{0}", level);
+}
+
+// The level file's board, or nothing (logged) when it is missing or cannot be read.
+std::optional<DBBoard> ReadLevelFile(int level) {
+    const std::string path = LevelResource(level);
+    try {
+        return BoardDataUtils::LoadJsonResource<DBBoard>(path);
+    } catch (const std::exception& e) {
+        if (engine::Resources::Exists(path))
+            engine::Log::Error("LoadDataOnBoard - {0} cannot be read: {1}", path, e.what());
+        else
+            engine::Log::Error("{0}", e.what());
+        return std::nullopt;
+    }
 }
 
 void RemoveUnit(GamePlayController::CharacterList& list, const CharacterBase* unit) {
@@ -156,19 +171,16 @@ void GamePlayController::LoadDataOnBoard() {
     DBController* db = DBController::Instance();
     const int level = db ? db->LEVEL() : 1;
     engine::Log::Info("LoadDataOnBoard - level {0}", level);
-    const std::string path = LevelResource(level);
-    if (engine::Resources::Exists(path)) {
-        dataEnemyOnBoard = BoardDataUtils::LoadJsonResource<DBBoard>(path);
-    } else {
-        // Past the last shipped level the game goes on with the hardest level there is rather
-        // than stop before the board is set up.
-        engine::Log::Error("the path: {0} is not found.", path);
-        int fallback = std::min(level - 1, kFallbackSearch);
-        while (fallback >= 1 && !engine::Resources::Exists(LevelResource(fallback))) --fallback;
-        if (fallback < 1) throw std::runtime_error("the path: " + path + " is not found.");
-        engine::Log::Warning("LoadDataOnBoard - playing level file {0} instead", fallback);
-        dataEnemyOnBoard = BoardDataUtils::LoadJsonResource<DBBoard>(LevelResource(fallback));
+    // A level file that is missing or unreadable (past the last shipped level, cut short, not a
+    // board) must not stop the board from being set up: the next lower readable level is played.
+    std::optional<DBBoard> board = ReadLevelFile(level);
+    for (int lower = std::min(level - 1, kFallbackSearch); !board && lower >= 1; --lower) {
+        if (!engine::Resources::Exists(LevelResource(lower))) continue;
+        board = ReadLevelFile(lower);
+        if (board) engine::Log::Warning("LoadDataOnBoard - playing level file {0} instead", lower);
     }
+    if (!board) throw std::runtime_error("the path: " + LevelResource(level) + " is not found.");
+    dataEnemyOnBoard = std::move(*board);
     if (db) dataPlayerOnBoard = db->DATA_BOARD();
 }
 
@@ -339,7 +351,7 @@ void GamePlayController::CheckWinFail(Team team) {
         if (vibrate) Vibration::Vibrate(kWipeOutVibration);
         LogLevelEnd(true);
         LogFinishLevelMilestone();
-        if (db) db->LEVEL(db->LEVEL() + 1);
+        if (db) db->LEVEL(Saturating::Add(db->LEVEL(), 1));
         Invoke([self] { self->FadeToWinResult(); }, kResultDelay);
         if (db) db->IS_FAIL_CUR_LEVEL(false);
         isMatchOver = true;
@@ -407,7 +419,8 @@ void GamePlayController::OpenWinResult() {
     if (DBController* db = DBController::Instance()) {
         const bool bonusLevel = db->LEVEL() - 1 == db->LEVEL_RECEIVED_BONUS();
         if (db->IS_GET_BONUS() && bonusLevel) amount = CoinMath::Multiply(amount, kBonusFactor);
-        if (bonusLevel) db->LEVEL_RECEIVED_BONUS(db->LEVEL_RECEIVED_BONUS() + kBonusLevelStep);
+        if (bonusLevel)
+            db->LEVEL_RECEIVED_BONUS(Saturating::Add(db->LEVEL_RECEIVED_BONUS(), kBonusLevelStep));
         if (db->IS_GET_BONUS() && amount != CoinEarned) {
             amount -= CoinEarned;
             db->COIN(CoinMath::Add(db->COIN(), amount));
@@ -506,10 +519,10 @@ void GamePlayController::Buy(CharacterRange kind) {
     DBController* db = DBController::Instance();
     if (db) {
         const bool isShort = kind == CharacterRange::Short;
-        const int bought = isShort ? db->NUM_SHORT_CHAR_LVL1_BUY() : db->NUM_LONG_CHAR_LVL1_BUY();
-        const int64_t price = currencyController
-                                  ? currencyController->GetCoinToBuyCharacter(bought + 1)
-                                  : CurrencyController::PriceOf(bought + 1, db->LEVEL());
+        const int next = Saturating::Add(
+            isShort ? db->NUM_SHORT_CHAR_LVL1_BUY() : db->NUM_LONG_CHAR_LVL1_BUY(), 1);
+        const int64_t price = currencyController ? currencyController->GetCoinToBuyCharacter(next)
+                                                 : CurrencyController::PriceOf(next, db->LEVEL());
         if (db->COIN() < price) {
             if (auto* ads = Vex::Ad::AdsController::Instance()) {
                 // The counters belong to the run and are paid even when the scene has been
@@ -526,10 +539,10 @@ void GamePlayController::Buy(CharacterRange kind) {
             // With no free cell the coins would buy nothing: the purchase is refused.
             db->COIN(db->COIN() - price);
             if (isShort) {
-                db->NUM_SHORT_CHAR_LVL1_BUY(bought + 1);
+                db->NUM_SHORT_CHAR_LVL1_BUY(next);
                 SpawnShortCharacters(1);
             } else {
-                db->NUM_LONG_CHAR_LVL1_BUY(bought + 1);
+                db->NUM_LONG_CHAR_LVL1_BUY(next);
                 SpawnLongCharacters(1);
             }
             if (UIController* ui = uiController.get()) {
@@ -644,7 +657,7 @@ void GamePlayController::GiveFreeCharacter() {
     else
         SpawnShortCharacters(1);
     if (UIController* ui = uiController.get()) ui->OpenFreeCharacter(kind);
-    db->LEVEL_TAKE_CHAR(db->LEVEL_TAKE_CHAR() + kFreeCharacterEvery);
+    db->LEVEL_TAKE_CHAR(Saturating::Add(db->LEVEL_TAKE_CHAR(), kFreeCharacterEvery));
 }
 
 void GamePlayController::MergeCharacter(Block& target, Block& origin) {

@@ -99,8 +99,9 @@ public:
     // The fail popup's way on: back to the setup view, then the same level again.
     void Reload();
 
-    // Steps of the start, also used by the design hooks. LoadDataOnBoard throws
-    // std::runtime_error when the level file is missing.
+    // Steps of the start, also used by the design hooks. LoadDataOnBoard plays the next lower
+    // readable level file when the level's own is missing or unreadable (logged), and throws
+    // std::runtime_error only when no level file at or below it can be read.
     void LoadDataOnBoard();
     void SpawnDataCharacterOnBoard();
     void SpawnDataEnemyOnBoard();
