@@ -215,31 +215,33 @@ void GamePlayController::SpawnTeam(const DBBoard& board, bool enemy) {
                                record.level);
             continue;
         }
-        CharacterBase& unit = factory->Create();
-        if (enemy)
-            PlaceEnemyCharacter(unit, record);
-        else
-            PlacePlayerCharacter(unit, record);
+        PutOnCell(factory->Create(), *cell, enemy ? Team::TeamA : Team::TeamB);
     }
 }
 
-void GamePlayController::PlacePlayerCharacter(CharacterBase& unit, const DBBlock& record) {
-    Block* cell = CellAt(record.row, record.column);
-    if (!cell) return;
-    cell->CharacterBase(&unit);
-    unit.transform().SetPosition(cell->transform().position() + playerOffset);
-    unit.SetTeam(Team::TeamB);
-    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
+void GamePlayController::PutOnCell(CharacterBase& unit, Block& cell, Team team) {
+    const bool enemy = team == Team::TeamA;
+    cell.CharacterBase(&unit);
+    unit.transform().SetPosition(cell.transform().position() +
+                                 (enemy ? enemyOffset : playerOffset));
+    unit.SetTeam(team);
+    // Enemies face the player's side.
+    if (enemy) unit.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    (enemy ? _lstCharacterEnemy : _lstCharacterPlayer)
+        .push_back(engine::Handle<CharacterBase>(unit));
 }
 
-void GamePlayController::PlaceEnemyCharacter(CharacterBase& unit, const DBBlock& record) {
-    Block* cell = CellAt(record.row, record.column);
-    if (!cell) return;
-    cell->CharacterBase(&unit);
-    unit.transform().SetPosition(cell->transform().position() + enemyOffset);
-    unit.SetTeam(Team::TeamA);
-    unit.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
-    _lstCharacterEnemy.push_back(engine::Handle<CharacterBase>(unit));
+std::vector<Block*> GamePlayController::FreePlayerCells(CharacterRange kind) const {
+    // Short-range units fill from the front row, long-range units from the back row; each row
+    // from column 0.
+    const bool front = kind == CharacterRange::Short;
+    std::vector<Block*> cells;
+    for (int i = 0; i < GameConfig::BoardRows - kFirstPlayerRow; ++i) {
+        const int row = front ? kFirstPlayerRow + i : GameConfig::BoardRows - 1 - i;
+        for (int col = 0; col < GameConfig::BoardCols; ++col)
+            if (Block* cell = CellAt(row, col); cell && !cell->IsFill()) cells.push_back(cell);
+    }
+    return cells;
 }
 
 Block* GamePlayController::CellAt(int row, int col) const {
@@ -585,56 +587,40 @@ bool GamePlayController::InTutorial() const {
     return db->STAGE_TUTORIAL() < static_cast<int>(tutorial->LstTutorialStep().size()) - 1;
 }
 
-bool GamePlayController::SpawnPlayerUnitOn(Block& cell, CharacterFactory& factory,
-                                           CharacterRange kind, int level) {
-    CharacterBase& unit = factory.Create();
-    unit.transform().SetPosition(cell.transform().position() + playerOffset);
-    cell.CharacterBase(&unit);
-    unit.SetTeam(Team::TeamB);
-    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
-    BoardDataUtils::SetBlockData(cell.Row(), cell.Col(), level,
-                                 kind == CharacterRange::Short ? 0 : 1);
-    return true;
+CharacterBase* GamePlayController::SpawnPlayerUnitOn(Block& cell, CharacterRange kind, int level) {
+    CharacterFactory* factory = FactoryOf(kind, level);
+    if (!factory) return nullptr;
+    CharacterBase& unit = factory->Create();
+    PutOnCell(unit, cell, Team::TeamB);
+    BoardDataUtils::SetBlockData(cell.Row(), cell.Col(), level, static_cast<int>(kind));
+    return &unit;
 }
 
 void GamePlayController::SpawnShortCharacters(int count) {
-    CharacterFactory* factory = FactoryOf(CharacterRange::Short, 1);
-    if (!factory) return;
+    if (!FactoryOf(CharacterRange::Short, 1)) return;
     if (InTutorial()) {
         Block* cell = CellAt(kFirstPlayerRow, kTutorialCol);
         if (cell && cell->IsFill()) cell = CellAt(kFirstPlayerRow, kTutorialFallbackCol);
         if (cell && !cell->IsFill()) {
-            SpawnPlayerUnitOn(*cell, *factory, CharacterRange::Short, 1);
+            SpawnPlayerUnitOn(*cell, CharacterRange::Short, 1);
             return;
         }
         // Both tutorial cells taken: the unit goes where any purchase would, never on top of
         // another one.
         count = 1;
     }
-    int placed = 0;
-    for (int row = kFirstPlayerRow; row <= GameConfig::BoardRows - 1; ++row) {
-        for (int col = 0; col < GameConfig::BoardCols; ++col) {
-            if (placed >= count) return;
-            Block* cell = CellAt(row, col);
-            if (!cell || cell->IsFill()) continue;
-            SpawnPlayerUnitOn(*cell, *factory, CharacterRange::Short, 1);
-            ++placed;
-        }
-    }
+    SpawnOnFreeCells(CharacterRange::Short, count);
 }
 
 void GamePlayController::SpawnLongCharacters(int count) {
-    CharacterFactory* factory = FactoryOf(CharacterRange::Long, 1);
-    if (!factory) return;
+    SpawnOnFreeCells(CharacterRange::Long, count);
+}
+
+void GamePlayController::SpawnOnFreeCells(CharacterRange kind, int count) {
     int placed = 0;
-    for (int row = GameConfig::BoardRows - 1; row >= kFirstPlayerRow; --row) {
-        for (int col = 0; col < GameConfig::BoardCols; ++col) {
-            if (placed >= count) return;
-            Block* cell = CellAt(row, col);
-            if (!cell || cell->IsFill()) continue;
-            SpawnPlayerUnitOn(*cell, *factory, CharacterRange::Long, 1);
-            ++placed;
-        }
+    for (Block* cell : FreePlayerCells(kind)) {
+        if (placed >= count || !SpawnPlayerUnitOn(*cell, kind, 1)) return;
+        ++placed;
     }
 }
 
@@ -681,7 +667,8 @@ void GamePlayController::MergeCharacter(Block& target, Block& origin) {
             return;
         }
         RemoveMergedPair(origin, target, *targetUnit, *originUnit);
-        SpawnOneCharacterMerge(target, *factory);
+        SpawnOneCharacterMerge(target, type == 0 ? CharacterRange::Short : CharacterRange::Long,
+                               level + 1);
         if (UIController* ui = uiController.get()) ui->UpdateBuyCharBtn();
     }
     if (TutorialController* tutorial = tutorialController.get()) tutorial->DoStepTutorial();
@@ -698,18 +685,14 @@ void GamePlayController::RemoveMergedPair(Block& origin, Block& target, Characte
     engine::Destroy(originUnit.gameObject());
 }
 
-void GamePlayController::SpawnOneCharacterMerge(Block& cell, CharacterFactory& factory) {
-    CharacterBase& unit = factory.Create();
-    unit.transform().SetPosition(cell.transform().position() + playerOffset);
-    cell.CharacterBase(&unit);
-    unit.SetTeam(Team::TeamB);
-    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
-    if (UIController* ui = uiController.get()) ui->OpenUnlockNewCharacter(&unit);
-    BoardDataUtils::SetBlockData(cell.Row(), cell.Col(), unit.GetLevel(), unit.GetTypeCharacter());
+void GamePlayController::SpawnOneCharacterMerge(Block& cell, CharacterRange kind, int level) {
+    CharacterBase* unit = SpawnPlayerUnitOn(cell, kind, level);
+    if (!unit) return;
+    if (UIController* ui = uiController.get()) ui->OpenUnlockNewCharacter(unit);
     if (DBController* db = DBController::Instance()) dataPlayerOnBoard = db->DATA_BOARD();
     if (AudioController* audio = audioController.get()) audio->PlaySound(SoundName::Merge, false);
     if (EffectController* effects = effectController.get())
-        effects->PlayMergeEffect(unit.transform(), unit.transform().position());
+        effects->PlayMergeEffect(unit->transform(), unit->transform().position());
 }
 
 // ---- test and design hooks
@@ -718,13 +701,10 @@ void GamePlayController::PlacePlayerCharacter(CharacterBase& unit, int row, int 
     engine::Log::Info("SpawnCharacter - row {0} - column {1}", row, col);
     Block* cell = CellAt(row, col);
     if (!cell) return;
-    cell->CharacterBase(&unit);
     const glm::vec3 at = cell->transform().position();
     engine::Log::Info("position {0} - offset {1} - sum {2}", VectorText(at),
                       VectorText(playerOffset), VectorText(at + playerOffset));
-    unit.transform().SetPosition(at + playerOffset);
-    unit.SetTeam(Team::TeamB);
-    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
+    PutOnCell(unit, *cell, Team::TeamB);
 }
 
 void GamePlayController::OnCheatSpawnCharacterShortOnBoardClick(int level) {
@@ -742,20 +722,12 @@ void GamePlayController::SpawnCheat(CharacterRange kind, int level) {
         engine::Log::Warning("GamePlayController: no unit of level {0} to spawn", level);
         return;
     }
-    const bool isShort = kind == CharacterRange::Short;
-    const int first = isShort ? kFirstPlayerRow : GameConfig::BoardRows - 1;
-    const int last = isShort ? GameConfig::BoardRows - 1 : kFirstPlayerRow;
-    const int step = isShort ? 1 : -1;
     int placed = 0;
-    for (int row = first; isShort ? row <= last : row >= last; row += step) {
-        for (int col = 0; col < GameConfig::BoardCols; ++col) {
-            if (placed >= GameConfig::CheatSpawnCount) return;
-            Block* cell = CellAt(row, col);
-            if (!cell || cell->IsFill()) continue;
-            PlacePlayerCharacter(factory->Create(), row, col);
-            BoardDataUtils::SetBlockData(row, col, level, isShort ? 0 : 1);
-            ++placed;
-        }
+    for (Block* cell : FreePlayerCells(kind)) {
+        if (placed >= GameConfig::CheatSpawnCount) return;
+        PlacePlayerCharacter(factory->Create(), cell->Row(), cell->Col());
+        BoardDataUtils::SetBlockData(cell->Row(), cell->Col(), level, static_cast<int>(kind));
+        ++placed;
     }
 }
 
