@@ -419,7 +419,7 @@ void GamePlayController::OpenWinResult() {
     int64_t amount = CoinEarned;
     engine::Log::Info("=====================> {0}", amount);
     if (DBController* db = DBController::Instance()) {
-        const bool bonusLevel = db->LEVEL() - 1 == db->LEVEL_RECEIVED_BONUS();
+        const bool bonusLevel = int64_t{db->LEVEL()} - 1 == db->LEVEL_RECEIVED_BONUS();
         if (db->IS_GET_BONUS() && bonusLevel) amount = CoinMath::Multiply(amount, kBonusFactor);
         if (bonusLevel)
             db->LEVEL_RECEIVED_BONUS(Saturating::Add(db->LEVEL_RECEIVED_BONUS(), kBonusLevelStep));
@@ -631,9 +631,10 @@ void GamePlayController::GiveFreeCharacter() {
     if (db->LEVEL_TAKE_CHAR() < db->LEVEL()) {
         // A level reached past its gift level (a skipped level) would never equal it again:
         // the next gift moves to the next gift level from here on.
-        const int next =
-            (db->LEVEL() + kFreeCharacterEvery - 1) / kFreeCharacterEvery * kFreeCharacterEvery;
-        db->LEVEL_TAKE_CHAR(next);
+        const int64_t next = (int64_t{db->LEVEL()} + kFreeCharacterEvery - 1) /
+                             kFreeCharacterEvery * kFreeCharacterEvery;
+        db->LEVEL_TAKE_CHAR(
+            static_cast<int>(std::min<int64_t>(next, std::numeric_limits<int>::max())));
     }
     if (db->LEVEL() != db->LEVEL_TAKE_CHAR()) return;
     const int r = engine::Random::Range(0, 100);

@@ -1,5 +1,6 @@
 #include "game/ui/WinPopup.h"
 
+#include <cstdint>
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -34,8 +35,8 @@ void WinPopup::ShowResult() {
     if (engine::GameObject* badge = gobjLevelBonus.get()) {
         const DBController* db = DBController::Instance();
         const bool paid = db && db->IS_GET_BONUS() &&
-                          db->LEVEL_RECEIVED_BONUS() == db->LEVEL() + 1 &&
-                          db->LEVEL() - 1 > kFirstBonusLevelGap;
+                          db->LEVEL_RECEIVED_BONUS() == int64_t{db->LEVEL()} + 1 &&
+                          int64_t{db->LEVEL()} - 1 > kFirstBonusLevelGap;
         badge->SetActive(paid);
     }
     ShowEarnedCoins();
