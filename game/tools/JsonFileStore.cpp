@@ -128,7 +128,8 @@ bool JsonFileStore::WriteLevel(std::string_view nameOrNumber, const std::string&
     // A new file of a unique name beside the target (created exclusively, so nothing planted
     // under that name is followed), synced, then renamed over the target and the folder synced:
     // the level on disk is the old one or the new one whole, even after a power cut.
-    std::string temp = (dir / ("." + file->filename().string() + ".XXXXXX")).string();
+    std::string temp = dir.string();
+    temp.append("/.").append(file->filename().string()).append(".XXXXXX");
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         engine::Log::Error("JsonFileStore: cannot write {0}", file->string());
