@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 
 #include "content/ui/WatchAds.h"
@@ -35,6 +36,10 @@ struct CadenceCase {
     bool witchShown;
     bool dragonShown;
 };
+
+void PrintTo(const CadenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CadenceTest : public ::testing::TestWithParam<CadenceCase> {};
 

@@ -257,9 +257,19 @@ TEST(DebugUnlockTest, TheCodeFieldShowsAMaskNotTheTypedText) {
     EXPECT_EQ(field.textComponent->text, std::string(partial.size() - 1, '*'));
 }
 
+// Keeps every line reaching the capture, whatever the unlock decides about the log switch.
+struct ForcedLog {
+    ForcedLog() { engine::Log::SetForced(true); }
+    ~ForcedLog() {
+        engine::Log::SetForced(false);
+        engine::Log::SetEnabled(false);
+    }
+};
+
 TEST(DebugUnlockTest, NeverLogsTheCode) {
     auto store = NewStore();
     engine::LogCapture log;
+    ForcedLog forced;
     {
         Launch launch(store);
         launch.TapPattern(launch.tool->tapSequence);
