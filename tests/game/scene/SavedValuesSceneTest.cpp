@@ -24,25 +24,34 @@ void ForgetCoinTables() {
     CoinTables::isLoaded = false;
 }
 
+// Past the last level (151 is reached by winning level 150) the last coin row prices the units:
+// no purchase is ever free.
 TEST(SavedValuesSceneTest, TheFirstFrameShowsTheRealPrices) {
+    struct Case {
+        int level;
+        int priceRowLevel;
+    };
     GameSceneWorld w;
-    w.StartWithBoard({{6, 2, 1, 0}});
-    w.db().LEVEL(12);
-    w.db().NUM_SHORT_CHAR_LVL1_BUY(3);
-    w.db().NUM_LONG_CHAR_LVL1_BUY(6);
-    w.db().COIN(int64_t{1} << 40);
-    ForgetCoinTables();
-    w.runtime().LoadSceneNow(content::kGameScene);
-    w.Step();
-    for (ButtonBuyCharacterHandler* button :
-         {w.ui().ShortBuyCharHandler(), w.ui().LongBuyCharHandler()}) {
-        ASSERT_NE(button, nullptr);
-        const int next = button->Type() == BuyCharacterType::Short ? 4 : 7;
-        const int64_t price = CurrencyController::PriceOf(next, 12);
-        ASSERT_GT(price, 0);
-        EXPECT_EQ(button->ShownPrice(), price);
-        ASSERT_NE(button->TxtCoinToBuy(), nullptr);
-        EXPECT_EQ(button->TxtCoinToBuy()->text, CoinFormatter::FormatCoin(price));
+    for (const Case c : {Case{12, 12}, Case{151, 151}, Case{400, 151}}) {
+        SCOPED_TRACE(c.level);
+        w.StartWithBoard({{6, 2, 1, 0}});
+        w.db().LEVEL(c.level);
+        w.db().NUM_SHORT_CHAR_LVL1_BUY(3);
+        w.db().NUM_LONG_CHAR_LVL1_BUY(6);
+        w.db().COIN(int64_t{1} << 40);
+        ForgetCoinTables();
+        w.runtime().LoadSceneNow(content::kGameScene);
+        w.Step();
+        for (ButtonBuyCharacterHandler* button :
+             {w.ui().ShortBuyCharHandler(), w.ui().LongBuyCharHandler()}) {
+            ASSERT_NE(button, nullptr);
+            const int next = button->Type() == BuyCharacterType::Short ? 4 : 7;
+            const int64_t price = CurrencyController::PriceOf(next, c.priceRowLevel);
+            ASSERT_GT(price, 0);
+            EXPECT_EQ(button->ShownPrice(), price);
+            ASSERT_NE(button->TxtCoinToBuy(), nullptr);
+            EXPECT_EQ(button->TxtCoinToBuy()->text, CoinFormatter::FormatCoin(price));
+        }
     }
 }
 
