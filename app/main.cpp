@@ -35,7 +35,6 @@
 #include "engine/ui/EventSystem.h"
 #include "game/data/Prefs.h"
 #include "game/tools/DesignerChecker.h"
-#include "game/tools/JsonFileStore.h"
 
 namespace {
 
@@ -155,7 +154,6 @@ int main(int argc, char** argv) {
     // ---- developer tools
     content::RegisterDesignScene(runtime);
     content::RegisterLevelEditorScene(runtime);
-    Vex::Level::Generator::JsonFileStore::UseDataDir(dataDir);
 
     const std::string scene = o.scene.empty() ? content::kFirstScene : o.scene;
     if (!runtime.HasScene(scene)) {
