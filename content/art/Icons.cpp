@@ -47,8 +47,7 @@ void Coin(PixelCanvas& c, const Pen& k) {
 
 void Play(PixelCanvas& c, const Pen& k) {
     // Rounded by shrinking the triangle and growing its distance.
-    Dist tri = sdf::Polygon({k.p(40, 28), k.p(104, 64), k.p(40, 100)});
-    c.Fill([=](vec2 p) { return tri(p) - k.u(6); }, kWhite);
+    c.Fill(sdf::Grow(sdf::Polygon({k.p(40, 28), k.p(104, 64), k.p(40, 100)}), k.u(6)), kWhite);
 }
 
 void Gear(PixelCanvas& c, const Pen& k) {
@@ -81,12 +80,11 @@ void Star(PixelCanvas& c, const Pen& k) {
         pts.push_back(m + vec2(std::cos(a), -std::sin(a)) * r);
     }
     Dist star = sdf::Polygon(pts);
-    c.Fill([=](vec2 p) { return star(p) - k.u(2); }, Color(0.8f, 0.5f, 0.05f));
-    c.Fill([=](vec2 p) { return star(p) + k.u(4); },
-           [&](vec2 p) {
-               float t = std::clamp((p.y - k.u(10)) / k.u(110), 0.0f, 1.0f);
-               return Color::Lerp(Color(1.0f, 0.93f, 0.4f), Color(1.0f, 0.7f, 0.1f), t);
-           });
+    c.Fill(sdf::Grow(star, k.u(2)), Color(0.8f, 0.5f, 0.05f));
+    c.Fill(sdf::Grow(star, -k.u(4)), [&](vec2 p) {
+        float t = std::clamp((p.y - k.u(10)) / k.u(110), 0.0f, 1.0f);
+        return Color::Lerp(Color(1.0f, 0.93f, 0.4f), Color(1.0f, 0.7f, 0.1f), t);
+    });
 }
 
 void Lock(PixelCanvas& c, const Pen& k) {
@@ -193,25 +191,29 @@ const std::vector<std::string_view>& IconNames() {
     return names;
 }
 
-engine::SpriteRef DrawIcon(std::string_view name, int size) {
+engine::SpriteRef DrawIcon(std::string_view name, int size, float pixelsPerUnit) {
     size = std::clamp(size, 8, 1024);
     for (const IconDef& d : kIcons) {
         if (d.name != name) continue;
         PixelCanvas canvas(size, size);
         d.draw(canvas, Pen{float(size) / 128.0f});
-        return engine::Sprite::Make(std::string(name), size, size, canvas.ToRgba());
+        return engine::Sprite::Make(std::string(name), size, size, canvas.ToRgba(), {},
+                                    pixelsPerUnit);
     }
     return nullptr;
 }
 
-engine::SpriteRef DrawPanel(int width, int height, int cornerRadius) {
-    width = std::clamp(width, 1, 2048);
-    height = std::clamp(height, 1, 2048);
-    PixelCanvas canvas(width, height);
-    glm::vec2 half(float(width) * 0.5f, float(height) * 0.5f);
-    canvas.Fill(sdf::RoundRect(half, half - 0.5f, float(cornerRadius)), kWhite);
-    return engine::Sprite::Make(engine::Format("Panel_{0}x{1}_{2}", width, height, cornerRadius),
-                                width, height, canvas.ToRgba());
+engine::SpriteRef DrawPanel(float cornerRadius, float pixelsPerUnit) {
+    // Corners of `cornerRadius` units around a middle of two pixels, which is what stretches.
+    const float scale = std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+    const int border =
+        std::clamp(int(std::ceil(std::max(cornerRadius, 0.0f) * scale - 1e-3f)), 0, 1024);
+    const int side = border * 2 + 2;
+    PixelCanvas canvas(side, side);
+    const glm::vec2 half(float(side) * 0.5f);
+    canvas.Fill(sdf::RoundRect(half, half - 0.5f, cornerRadius * scale), kWhite);
+    return engine::Sprite::Make(engine::Format("Panel_{0}", cornerRadius), side, side,
+                                canvas.ToRgba(), {border, border, border, border}, scale);
 }
 
 }  // namespace content::art

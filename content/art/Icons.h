@@ -11,10 +11,10 @@ namespace content::art {
 // Coin, Play, Gear, Close, Star, Lock, Sword, Bow, SoundOn, SoundOff, Vibrate, and the plain
 // Circle and Panel (a rounded square).
 const std::vector<std::string_view>& IconNames();
-// Null for an unknown name.
-engine::SpriteRef DrawIcon(std::string_view name, int size = 128);
-// A white rounded rectangle of exactly that many pixels, for panels and buttons that must keep
-// round corners at any aspect (a stretched square would squash them).
-engine::SpriteRef DrawPanel(int width, int height, int cornerRadius);
+// Null for an unknown name. `size` is in pixels; the sprite is shown at `size / pixelsPerUnit`.
+engine::SpriteRef DrawIcon(std::string_view name, int size = 128, float pixelsPerUnit = 1.0f);
+// A white rounded rectangle for panels and buttons of any size: a nine-sliced picture whose
+// corners keep `cornerRadius` canvas units (a stretched square would squash them).
+engine::SpriteRef DrawPanel(float cornerRadius, float pixelsPerUnit);
 
 }  // namespace content::art

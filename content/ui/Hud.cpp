@@ -41,7 +41,7 @@ constexpr int kBuyHeight = 210;
 
 // A rounded button face with a soft top-to-bottom shade and a darker rim.
 engine::SpriteRef DrawButtonFace(const char* name, Color top, Color bottom, int width, int height) {
-    art::PixelCanvas canvas(width, height);
+    art::PixelCanvas canvas(width, height, art::ArtLibrary::PixelsPerUnit());
     const glm::vec2 half{width * 0.5f, height * 0.5f};
     const float radius = height * 0.22f;
     canvas.Fill(art::sdf::RoundRect(half, half, radius), Color::Lerp(bottom, kInk, 0.35f));
@@ -50,7 +50,7 @@ engine::SpriteRef DrawButtonFace(const char* name, Color top, Color bottom, int 
     canvas.Fill(art::sdf::RoundRect({half.x, height * 0.27f}, {half.x - 26, height * 0.07f},
                                     height * 0.07f),
                 Color(1, 1, 1, 0.28f));
-    return engine::Sprite::Make(name, width, height, canvas.ToRgba());
+    return canvas.ToSprite(name);
 }
 
 struct Faces {

@@ -40,6 +40,7 @@ constexpr float kPanelWidth = 960;
 constexpr float kPanelHeight = 1560;
 constexpr float kWheelSize = 560;
 constexpr float kWheelY = -10;
+constexpr float kNeedleSize = 90;
 constexpr float kWheelDegreesPerSecond = 240;
 constexpr int kWheelPixels = 512;
 
@@ -62,7 +63,7 @@ PopupFrame Frame(GameObject& popup, bool withCover, glm::vec2 panelSize, bool pa
     panel.pivot = kCentre;
     if (panelVisible) {
         auto& image = panel.gameObject().AddComponent<engine::Image>();
-        image.sprite = art::ArtLibrary::Panel(int(panelSize.x / 4), int(panelSize.y / 4), 22);
+        image.sprite = art::ArtLibrary::Panel(int(panelSize.x), int(panelSize.y), 88);
         image.color = kPanelColour;
     }
     panel.transform().localScale = glm::vec3(0.0f);
@@ -106,7 +107,7 @@ engine::SpriteRef WheelPicture() {
     static engine::SpriteRef picture;
     if (picture) return picture;
     const int n = kWheelPixels;
-    art::PixelCanvas canvas(n, n);
+    art::PixelCanvas canvas(n, n, art::ArtLibrary::PixelsPerUnit() * kWheelSize / float(n));
     const glm::vec2 c{n * 0.5f, n * 0.5f};
     const float outer = n * 0.5f - 2;
     const float inner = outer - 18;
@@ -125,7 +126,7 @@ engine::SpriteRef WheelPicture() {
     });
     canvas.Fill(art::sdf::Circle(c, n * 0.09f), Color(0.98f, 0.78f, 0.2f));
     canvas.Fill(art::sdf::Circle(c, n * 0.06f), Color(0.3f, 0.2f, 0.1f));
-    picture = engine::Sprite::Make("LuckyWheel", n, n, canvas.ToRgba());
+    picture = canvas.ToSprite("LuckyWheel");
     return picture;
 }
 
@@ -133,10 +134,10 @@ engine::SpriteRef WheelPicture() {
 engine::SpriteRef NeedlePicture() {
     static engine::SpriteRef picture;
     if (picture) return picture;
-    art::PixelCanvas canvas(96, 96);
+    art::PixelCanvas canvas(96, 96, art::ArtLibrary::PixelsPerUnit() * kNeedleSize / 96.0f);
     canvas.Fill(art::sdf::Polygon({{10, 8}, {86, 8}, {48, 90}}), Color(0.35f, 0.05f, 0.08f));
     canvas.Fill(art::sdf::Polygon({{20, 14}, {76, 14}, {48, 76}}), Color(0.95f, 0.2f, 0.25f));
-    picture = engine::Sprite::Make("WheelNeedle", 96, 96, canvas.ToRgba());
+    picture = canvas.ToSprite("WheelNeedle");
     return picture;
 }
 
@@ -225,8 +226,8 @@ ResultPopupSet BuildResultPopups(GameObject& canvas) {
             label.transform().SetLocalEulerAngles({0, 0, degrees - 90.0f});
         }
         engine::Image& needle =
-            ov::Box("Needle", panel, kCentre, {0, kWheelY + kWheelSize * 0.5f + 10}, {90, 90},
-                    Color::White());
+            ov::Box("Needle", panel, kCentre, {0, kWheelY + kWheelSize * 0.5f + 10},
+                    {kNeedleSize, kNeedleSize}, Color::White());
         needle.sprite = NeedlePicture();
         needle.raycastTarget = false;
         needle.gameObject().GetComponent<RectTransform>()->pivot = kCentre;
