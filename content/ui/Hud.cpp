@@ -39,8 +39,17 @@ const Color kCoinGold(1.0f, 0.83f, 0.25f, 1.0f);
 constexpr int kBuyWidth = 330;
 constexpr int kBuyHeight = 210;
 
-// A rounded button face with a soft top-to-bottom shade and a darker rim.
-engine::SpriteRef DrawButtonFace(const char* name, Color top, Color bottom, int width, int height) {
+// What a buy button's face says below the unit: the coin before the price, or, when the price
+// is out of reach, a play-an-ad sign where the price was.
+struct FaceBadge {
+    const char* icon = nullptr;
+    glm::vec2 topLeft{0.0f};
+    float size = 0;
+};
+
+// A rounded button face with a soft top-to-bottom shade, a darker rim and its badge.
+engine::SpriteRef DrawButtonFace(const char* name, Color top, Color bottom, int width, int height,
+                                 FaceBadge badge = {}) {
     art::PixelCanvas canvas(width, height, art::ArtLibrary::PixelsPerUnit());
     const glm::vec2 half{width * 0.5f, height * 0.5f};
     const float radius = height * 0.22f;
@@ -50,6 +59,7 @@ engine::SpriteRef DrawButtonFace(const char* name, Color top, Color bottom, int 
     canvas.Fill(art::sdf::RoundRect({half.x, height * 0.27f}, {half.x - 26, height * 0.07f},
                                     height * 0.07f),
                 Color(1, 1, 1, 0.28f));
+    if (badge.icon) art::PaintIcon(canvas, badge.icon, badge.topLeft, badge.size);
     return canvas.ToSprite(name);
 }
 
@@ -58,10 +68,13 @@ struct Faces {
 };
 // Drawn once per run.
 const Faces& ButtonFaces() {
+    // The coin sits left of the price label; the ad sign takes the middle of the same row.
     static const Faces faces{DrawButtonFace("BuyFaceCoin", Color(0.45f, 0.85f, 0.35f),
-                                            Color(0.16f, 0.55f, 0.2f), kBuyWidth, kBuyHeight),
+                                            Color(0.16f, 0.55f, 0.2f), kBuyWidth, kBuyHeight,
+                                            {"Coin", {41, 128}, 58}),
                              DrawButtonFace("BuyFaceAd", Color(0.75f, 0.5f, 1.0f),
-                                            Color(0.42f, 0.2f, 0.75f), kBuyWidth, kBuyHeight),
+                                            Color(0.42f, 0.2f, 0.75f), kBuyWidth, kBuyHeight,
+                                            {"WatchAd", {120, 106}, 90}),
                              DrawButtonFace("PlayFace", Color(1.0f, 0.66f, 0.25f),
                                             Color(0.9f, 0.34f, 0.12f), kBuyWidth, kBuyHeight)};
     return faces;
@@ -99,7 +112,6 @@ ButtonBuyCharacterHandler& BuyButton(const std::string& name, GameObject& parent
     Icon(name + "Unit", go, {0.5f, 1.0f}, {0, -18}, 100, icon);
     engine::Text& price = ov::LabelBox(name + "Price", go, kBottom, {30, 18}, {250, 70}, "0", 50,
                                        Color::White(), true);
-    Icon(name + "Coin", go, kBottom, {-95, 24}, 58, "Coin");
     (void)price;
     auto& handler = go.AddComponent<ButtonBuyCharacterHandler>();
     handler.ConfigureScene(&face, &button, coinFace, adFace, &price, type);
