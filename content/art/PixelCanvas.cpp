@@ -38,40 +38,52 @@ void PixelCanvas::Cover(const Shape& shape, Blend&& blend) {
     const int y0 = lo(b.lo.y, height_), y1 = hi(b.hi.y, height_);
     const float inv = 1.0f / scale_;
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
+        std::uint8_t* px = PixelAt(x0, y);
+        for (int x = x0; x < x1; ++x, px += 4) {
             const glm::vec2 p((float(x) + 0.5f) * inv, (float(y) + 0.5f) * inv);
             const float coverage = std::clamp(0.5f - shape(p) * scale_, 0.0f, 1.0f);
-            if (coverage <= 0) continue;
-            std::uint8_t* px = PixelAt(x, y);
-            glm::vec4 dst(px[0], px[1], px[2], px[3]);
-            dst *= 1.0f / 255.0f;
-            blend(dst, p, coverage);
-            for (int i = 0; i < 4; ++i) px[i] = ToByte(dst[i]);
+            if (coverage > 0) blend(px, p, coverage);
         }
     }
 }
 
 namespace {
-void Over(glm::vec4& dst, const engine::Color& c, float coverage) {
+// Source over destination, straight alpha. Most pixels of a fill are covered opaquely or land
+// on clear canvas: those skip the blend.
+void Over(std::uint8_t* px, const engine::Color& c, float coverage) {
     const float a = std::clamp(c.a, 0.0f, 1.0f) * coverage;
-    const float outA = a + dst.a * (1 - a);
-    if (outA <= 0) return;
-    const glm::vec3 rgb = (glm::vec3(c.r, c.g, c.b) * a + glm::vec3(dst) * dst.a * (1 - a)) / outA;
-    dst = glm::vec4(rgb, outA);
+    const std::uint8_t sa = ToByte(a);
+    if (sa == 0) return;
+    if (sa == 255 || px[3] == 0) {
+        px[0] = ToByte(c.r);
+        px[1] = ToByte(c.g);
+        px[2] = ToByte(c.b);
+        px[3] = sa;
+        return;
+    }
+    const float da = float(px[3]) * (1.0f / 255.0f);
+    const float outA = a + da * (1 - a);
+    const float keep = da * (1 - a) / outA, take = a / outA;
+    px[0] = ToByte(c.r * take + float(px[0]) * (1.0f / 255.0f) * keep);
+    px[1] = ToByte(c.g * take + float(px[1]) * (1.0f / 255.0f) * keep);
+    px[2] = ToByte(c.b * take + float(px[2]) * (1.0f / 255.0f) * keep);
+    px[3] = ToByte(outA);
 }
 }  // namespace
 
 void PixelCanvas::Fill(const Shape& shape, engine::Color color) {
-    Cover(shape, [&](glm::vec4& dst, glm::vec2, float coverage) { Over(dst, color, coverage); });
+    Cover(shape, [&](std::uint8_t* px, glm::vec2, float coverage) { Over(px, color, coverage); });
 }
 
 void PixelCanvas::Fill(const Shape& shape, const Paint& color) {
     Cover(shape,
-          [&](glm::vec4& dst, glm::vec2 p, float coverage) { Over(dst, color(p), coverage); });
+          [&](std::uint8_t* px, glm::vec2 p, float coverage) { Over(px, color(p), coverage); });
 }
 
 void PixelCanvas::Cut(const Shape& shape) {
-    Cover(shape, [](glm::vec4& dst, glm::vec2, float coverage) { dst.a *= 1 - coverage; });
+    Cover(shape, [](std::uint8_t* px, glm::vec2, float coverage) {
+        px[3] = ToByte(float(px[3]) * (1.0f / 255.0f) * (1 - coverage));
+    });
 }
 
 engine::Color PixelCanvas::At(int x, int y) const {
