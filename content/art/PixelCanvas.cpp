@@ -37,12 +37,27 @@ void PixelCanvas::Cover(const Shape& shape, Blend&& blend) {
     const int x0 = lo(b.lo.x, width_), x1 = hi(b.hi.x, width_);
     const int y0 = lo(b.lo.y, height_), y1 = hi(b.hi.y, height_);
     const float inv = 1.0f / scale_;
+    const bool exact = shape.exact();
     for (int y = y0; y < y1; ++y) {
-        std::uint8_t* px = PixelAt(x0, y);
-        for (int x = x0; x < x1; ++x, px += 4) {
-            const glm::vec2 p((float(x) + 0.5f) * inv, (float(y) + 0.5f) * inv);
-            const float coverage = std::clamp(0.5f - shape(p) * scale_, 0.0f, 1.0f);
-            if (coverage > 0) blend(px, p, coverage);
+        const float py = (float(y) + 0.5f) * inv;
+        for (int x = x0; x < x1;) {
+            const glm::vec2 p((float(x) + 0.5f) * inv, py);
+            const float d = shape(p) * scale_;  // pixels
+            // A neighbour k pixels along is at most k nearer the edge than this one.
+            const int run =
+                exact && std::abs(d) > 1.5f ? int(std::min(std::abs(d) - 0.5f, 1e6f)) : 1;
+            const int end = std::min(x + run, x1);
+            if (d >= 0.5f) {
+                x = end;
+                continue;
+            }
+            if (d <= -0.5f && run > 1) {
+                for (; x < end; ++x) blend(PixelAt(x, y), {(float(x) + 0.5f) * inv, py}, 1.0f);
+                continue;
+            }
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (coverage > 0) blend(PixelAt(x, y), p, coverage);
+            ++x;
         }
     }
 }
@@ -124,17 +139,17 @@ Box Join(Box a, Box b) {
 }  // namespace
 
 Shape Circle(glm::vec2 c, float r) {
-    return {[=](glm::vec2 p) { return glm::length(p - c) - r; }, Around(c, std::abs(r))};
+    return {[=](glm::vec2 p) { return glm::length(p - c) - r; }, Around(c, std::abs(r)), true};
 }
 
 Shape Ring(glm::vec2 c, float r, float thickness) {
     return {[=](glm::vec2 p) { return std::abs(glm::length(p - c) - r) - thickness * 0.5f; },
-            Around(c, std::abs(r) + std::abs(thickness) * 0.5f)};
+            Around(c, std::abs(r) + std::abs(thickness) * 0.5f), true};
 }
 
 Shape Segment(glm::vec2 a, glm::vec2 b, float thickness) {
     return {[=](glm::vec2 p) { return SegmentDistance(p, a, b) - thickness * 0.5f; },
-            Grown({glm::min(a, b), glm::max(a, b)}, std::abs(thickness) * 0.5f)};
+            Grown({glm::min(a, b), glm::max(a, b)}, std::abs(thickness) * 0.5f), true};
 }
 
 Shape RoundRect(glm::vec2 c, glm::vec2 half, float r) {
@@ -143,11 +158,13 @@ Shape RoundRect(glm::vec2 c, glm::vec2 half, float r) {
                 glm::vec2 q = glm::abs(p - c) - half + r;
                 return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r;
             },
-            {c - glm::abs(half), c + glm::abs(half)}};
+            {c - glm::abs(half), c + glm::abs(half)},
+            true};
 }
 
 Shape Polygon(std::vector<glm::vec2> pts) {
-    if (pts.size() < 3) return {[](glm::vec2) { return 1e9f; }, Box{glm::vec2(0), glm::vec2(0)}};
+    if (pts.size() < 3)
+        return {[](glm::vec2) { return 1e9f; }, Box{glm::vec2(0), glm::vec2(0)}, true};
     Box box{pts[0], pts[0]};
     for (glm::vec2 q : pts) box = Join(box, Box{q, q});
     return {[pts = std::move(pts)](glm::vec2 p) {
@@ -162,7 +179,7 @@ Shape Polygon(std::vector<glm::vec2> pts) {
                 }
                 return inside ? -d : d;
             },
-            box};
+            box, true};
 }
 
 Shape Arc(glm::vec2 c, float r, float thickness, float a0, float a1) {
@@ -178,30 +195,38 @@ Shape Arc(glm::vec2 c, float r, float thickness, float a0, float a1) {
                 glm::vec2 e1 = c + r * glm::vec2(std::cos(a1), -std::sin(a1));
                 return std::min(glm::length(p - e0), glm::length(p - e1)) - thickness * 0.5f;
             },
-            Around(c, std::abs(r) + std::abs(thickness) * 0.5f)};
+            Around(c, std::abs(r) + std::abs(thickness) * 0.5f), true};
 }
 
 Shape Union(Shape a, Shape b) {
     const Box box = Join(a.bounds(), b.bounds());
-    return {[a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::min(a(p), b(p)); },
-            box};
+    const bool exact = a.exact() && b.exact();
+    return {[a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::min(a(p), b(p)); }, box,
+            exact};
 }
 
 Shape Subtract(Shape a, Shape b) {
     const Box box = a.bounds();
+    const bool exact = a.exact() && b.exact();
     return {[a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::max(a(p), -b(p)); },
-            box};
+            box, exact};
 }
 
 Shape Intersect(Shape a, Shape b) {
     const Box box{glm::max(a.bounds().lo, b.bounds().lo), glm::min(a.bounds().hi, b.bounds().hi)};
-    return {[a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::max(a(p), b(p)); },
-            box};
+    const bool exact = a.exact() && b.exact();
+    return {[a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::max(a(p), b(p)); }, box,
+            exact};
 }
 
 Shape Grow(Shape a, float amount) {
     const Box box = Grown(a.bounds(), std::max(amount, 0.0f));
-    return {[a = std::move(a), amount](glm::vec2 p) { return a(p) - amount; }, box};
+    const bool exact = a.exact();
+    return {[a = std::move(a), amount](glm::vec2 p) { return a(p) - amount; }, box, exact};
+}
+
+Shape Everywhere() {
+    return {[](glm::vec2) { return -1e6f; }, Box{}, true};
 }
 
 }  // namespace sdf

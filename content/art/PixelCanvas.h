@@ -15,7 +15,9 @@
 namespace content::art {
 
 // A distance in design units with the box outside which it is surely positive, so filling
-// touches only the pixels the shape can cover. Any callable converts to an unbounded shape.
+// touches only the pixels the shape can cover. A shape is `exact` when its value never overstates
+// the distance to its edge: a fill then steps over whole runs of pixels that lie clear of the
+// edge. Any callable converts to an unbounded shape that is not known to be exact.
 class Shape {
 public:
     struct Box {
@@ -24,15 +26,18 @@ public:
     Shape() = default;
     template <class F>
     requires std::is_invocable_r_v<float, F, glm::vec2> &&
-        (!std::is_same_v<std::remove_cvref_t<F>, Shape>)Shape(F f, Box bounds = {})
-        : fn_(std::move(f)), bounds_(bounds) {}
+        (!std::is_same_v<std::remove_cvref_t<F>, Shape>)Shape(F f, Box bounds = {},
+                                                              bool exact = false)
+        : fn_(std::move(f)), bounds_(bounds), exact_(exact) {}
 
     float operator()(glm::vec2 p) const { return fn_ ? fn_(p) : 1e9f; }
     const Box& bounds() const { return bounds_; }
+    bool exact() const { return exact_; }
 
 private:
     std::function<float(glm::vec2)> fn_;
     Box bounds_;
+    bool exact_ = false;
 };
 
 class PixelCanvas {
@@ -87,6 +92,8 @@ Shape Arc(glm::vec2 center, float radius, float thickness, float a0, float a1);
 Shape Union(Shape a, Shape b);
 Shape Subtract(Shape a, Shape b);
 Shape Intersect(Shape a, Shape b);
+// The whole canvas, for backgrounds.
+Shape Everywhere();
 // The shape grown outwards by `amount` (shrunk for a negative one), its corners rounded.
 Shape Grow(Shape a, float amount);
 }  // namespace sdf

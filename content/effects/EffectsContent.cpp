@@ -145,7 +145,7 @@ engine::SpriteRef FadePicture(bool halloween) {
     const vec2 centre{float(side) * 0.5f};
     const Color cover = halloween ? Color(0.16f, 0.05f, 0.22f) : Color(0.05f, 0.08f, 0.16f);
     const Color rim = halloween ? Color(1.0f, 0.5f, 0.05f) : Color(0.35f, 0.65f, 1.0f);
-    pixels.Fill([](vec2) { return -1.0f; }, cover);
+    pixels.Fill(art::sdf::Everywhere(), cover);
     pixels.Fill(art::sdf::Circle(centre, (kWindow + kRim) * ppu), rim);
     pixels.Cut(art::sdf::Circle(centre, kWindow * ppu));
     const float borderUnits = (kFadeSide - float(middle) / ppu) * 0.5f;

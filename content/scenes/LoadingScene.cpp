@@ -32,7 +32,7 @@ constexpr int kArtWidth = 270, kArtHeight = 480;
 constexpr float kArtShownScale = 4;
 
 art::PixelCanvas::Distance Everywhere() {
-    return [](vec2) { return -1e6f; };
+    return sdf::Everywhere();
 }
 
 void Sky(art::PixelCanvas& canvas, Color top, Color bottom) {

@@ -164,11 +164,14 @@ engine::SpriteRef Landscape(const std::string& name, const LandscapeColors& colo
     auto clip = [frame](PixelCanvas::Distance d) { return sdf::Intersect(d, frame); };
     c.Fill(clip(sdf::Circle({40, 150}, 80)), colors.far);
     c.Fill(clip(sdf::Circle({130, 160}, 85)), colors.far);
-    c.Fill(clip([](vec2 p) { return 88.0f - p.y + 6.0f * std::sin(p.x * 0.06f); }), colors.near);
+    // The wave's slope is at most 0.36: divided by its steepest stretch it is a true distance.
+    const content::art::Shape wave(
+        [](vec2 p) { return (88.0f - p.y + 6.0f * std::sin(p.x * 0.06f)) / 1.07f; }, {}, true);
+    c.Fill(clip(wave), colors.near);
     for (vec2 dot : {vec2(28, 92), vec2(76, 100), vec2(124, 94), vec2(146, 104)})
         c.Fill(clip(sdf::Circle(dot, 6)), colors.accent);
     c.Fill(content::art::Shape([=](vec2 p) { return std::abs(frame(p) + 2.0f) - 2.0f; },
-                               frame.bounds()),
+                               frame.bounds(), true),
            Color(1, 1, 1, 0.85f));
     return Make(name, c);
 }

@@ -1,10 +1,10 @@
-#include "content/art/PixelCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "content/art/PixelCanvas.h"
 
 using content::art::PixelCanvas;
 using content::art::Shape;
@@ -21,7 +21,8 @@ std::vector<std::uint8_t> Drawn(const Shape& shape, float scale) {
 
 }  // namespace
 
-// Filling skips what lies outside a shape's box: that box must never clip the shape.
+// Filling skips what lies outside a shape's box and steps over runs of pixels clear of an exact
+// shape's edge: neither may change a pixel.
 TEST(PixelCanvas, BoundedShapesDrawExactlyWhatTheirDistanceSays) {
     const std::pair<std::string, Shape> shapes[] = {
         {"circle", sdf::Circle({30, 30}, 17.3f)},
@@ -32,9 +33,12 @@ TEST(PixelCanvas, BoundedShapesDrawExactlyWhatTheirDistanceSays) {
         {"arc", sdf::Arc({60, 45}, 35, 6, -0.5f, 2.5f)},
         {"union", sdf::Union(sdf::Circle({20, 20}, 10), sdf::Circle({100, 70}, 12))},
         {"subtract", sdf::Subtract(sdf::Circle({60, 45}, 30), sdf::Circle({70, 45}, 15))},
-        {"intersect", sdf::Intersect(sdf::Circle({40, 45}, 30), sdf::RoundRect({70, 45}, {30, 20}, 4))},
+        {"intersect",
+         sdf::Intersect(sdf::Circle({40, 45}, 30), sdf::RoundRect({70, 45}, {30, 20}, 4))},
         {"grown", sdf::Grow(sdf::Polygon({{40, 30}, {80, 45}, {40, 60}}), 6)},
         {"shrunk", sdf::Grow(sdf::RoundRect({60, 45}, {40, 30}, 5), -8)},
+        {"everywhere", sdf::Everywhere()},
+        {"big circle", sdf::Circle({60, 200}, 180)},
     };
     for (const auto& [name, shape] : shapes) {
         for (float scale : {1.0f, 0.5f, 1.7f}) {
