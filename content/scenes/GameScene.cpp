@@ -63,7 +63,7 @@ namespace {
 
 using engine::GameObject;
 
-// Unity's habit: layer 5 is the interface's.
+// Layer 5 holds the interface, by the usual numbering of layers.
 constexpr int kUILayer = 5;
 constexpr const char* kUILayerName = "UI";
 
