@@ -69,14 +69,13 @@ struct Faces {
 // Drawn once per run.
 const Faces& ButtonFaces() {
     // The coin sits left of the price label; the ad sign takes the middle of the same row.
-    static const Faces faces{DrawButtonFace("BuyFaceCoin", Color(0.45f, 0.85f, 0.35f),
-                                            Color(0.16f, 0.55f, 0.2f), kBuyWidth, kBuyHeight,
-                                            {"Coin", {41, 128}, 58}),
-                             DrawButtonFace("BuyFaceAd", Color(0.75f, 0.5f, 1.0f),
-                                            Color(0.42f, 0.2f, 0.75f), kBuyWidth, kBuyHeight,
-                                            {"WatchAd", {120, 106}, 90}),
-                             DrawButtonFace("PlayFace", Color(1.0f, 0.66f, 0.25f),
-                                            Color(0.9f, 0.34f, 0.12f), kBuyWidth, kBuyHeight)};
+    static const Faces faces{
+        DrawButtonFace("BuyFaceCoin", Color(0.45f, 0.85f, 0.35f), Color(0.16f, 0.55f, 0.2f),
+                       kBuyWidth, kBuyHeight, {"Coin", {41, 128}, 58}),
+        DrawButtonFace("BuyFaceAd", Color(0.75f, 0.5f, 1.0f), Color(0.42f, 0.2f, 0.75f), kBuyWidth,
+                       kBuyHeight, {"WatchAd", {120, 106}, 90}),
+        DrawButtonFace("PlayFace", Color(1.0f, 0.66f, 0.25f), Color(0.9f, 0.34f, 0.12f), kBuyWidth,
+                       kBuyHeight)};
     return faces;
 }
 

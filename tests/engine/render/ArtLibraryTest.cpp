@@ -79,7 +79,7 @@ TEST(ArtLibrary, BigIconsAreDrawnForTheirShownSize) {
     EXPECT_NE(small, big);
     EXPECT_NEAR(big->nativeSize().x, 400.0f, 16.0f);
     EXPECT_EQ(ArtLibrary::Sprite("Circle", 60), small);  // never below the icon size
-    EXPECT_EQ(ArtLibrary::Sprite("Circle", 396), big);  // nearly the same size shares it
+    EXPECT_EQ(ArtLibrary::Sprite("Circle", 396), big);   // nearly the same size shares it
 }
 
 TEST(ArtLibrary, EverySoundIsAudibleBoundedAndEndsQuietly) {
