@@ -82,7 +82,7 @@ const Faces& ButtonFaces() {
 engine::Image& Icon(const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 pos,
                     float size, const char* icon, Color tint = Color::White()) {
     engine::Image& image = ov::Box(name, parent, anchor, pos, {size, size}, tint);
-    image.sprite = art::ArtLibrary::Sprite(icon);
+    image.sprite = art::ArtLibrary::Sprite(icon, size);
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
@@ -93,7 +93,7 @@ engine::Button& RoundButton(const std::string& name, GameObject& parent, glm::ve
                             glm::vec2 pos, const char* icon) {
     engine::Image& face =
         ov::Box(name, parent, anchor, pos, {150, 150}, Color(0.16f, 0.14f, 0.24f, 0.9f));
-    face.sprite = art::ArtLibrary::Sprite("Circle");
+    face.sprite = art::ArtLibrary::Sprite("Circle", 150);
     auto& button = face.gameObject().AddComponent<engine::Button>();
     Icon(name + "Icon", face.gameObject(), kCentre, {0, 0}, 96, icon);
     return button;

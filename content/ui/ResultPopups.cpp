@@ -74,7 +74,7 @@ PopupFrame Frame(GameObject& popup, bool withCover, glm::vec2 panelSize, bool pa
 engine::Image& Icon(const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 pos,
                     float size, const char* icon, Color tint = Color::White()) {
     engine::Image& image = ov::Box(name, parent, anchor, pos, {size, size}, tint);
-    image.sprite = art::ArtLibrary::Sprite(icon);
+    image.sprite = art::ArtLibrary::Sprite(icon, size);
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
