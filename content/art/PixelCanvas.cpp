@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace content::art {
@@ -87,7 +88,16 @@ void Over(std::uint8_t* px, const engine::Color& c, float coverage) {
 }  // namespace
 
 void PixelCanvas::Fill(const Shape& shape, engine::Color color) {
-    Cover(shape, [&](std::uint8_t* px, glm::vec2, float coverage) { Over(px, color, coverage); });
+    // Inside the shape a plain colour is the same four bytes on every pixel.
+    const std::uint8_t solid[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                                   ToByte(color.a)};
+    const bool opaque = solid[3] == 255;
+    Cover(shape, [&](std::uint8_t* px, glm::vec2, float coverage) {
+        if (coverage >= 1.0f && (opaque || px[3] == 0))
+            std::memcpy(px, solid, 4);
+        else
+            Over(px, color, coverage);
+    });
 }
 
 void PixelCanvas::Fill(const Shape& shape, const Paint& color) {
