@@ -3,6 +3,7 @@
 // theme. Popups are opened through the same calls the game makes; the board, the merge and the
 // battle are driven through the pointer as a player drives them.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -166,22 +167,21 @@ public:
         Popup("review", [](UIController&) {
             if (InAppReviewController* r = InAppReviewController::Instance()) r->ReviewRequest();
         });
-        Popup("banner", [](UIController&) {
-            if (auto* a = Vex::Ad::AdsController::Instance()) a->ShowBanner();
-        });
+        platform_->review->Dismiss();
+        // The game scene sets no ad units yet, so the house ads are asked for directly.
+        platform_->ads->CreateBanner("ScreensBanner", platform::ads::AdPosition::BottomCenter);
+        Popup("banner", [this](UIController&) { platform_->ads->ShowBanner("ScreensBanner"); });
+        platform_->ads->HideBanner("ScreensBanner");
+        platform_->ads->LoadInterstitial("ScreensInterstitial");
+        platform_->ads->LoadRewardedAd("ScreensRewarded");
         Popup(
             "interstitial",
-            [](UIController&) {
-                if (auto* a = Vex::Ad::AdsController::Instance()) a->ShowInterstitial();
-            },
+            [this](UIController&) { platform_->ads->ShowInterstitial("ScreensInterstitial"); },
             1.0f);
         CloseAd();
         Popup(
             "rewarded",
-            [](UIController&) {
-                if (auto* a = Vex::Ad::AdsController::Instance()) a->ShowRewardedAd({});
-            },
-            1.0f);
+            [this](UIController&) { platform_->ads->ShowRewardedAd("ScreensRewarded"); }, 1.0f);
         CloseAd();
         platform_->reachability->SetOverride(platform::reachability::ReachabilityOverride::Offline);
         Popup(
@@ -324,6 +324,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tl-screens: cannot use the directory %s\n", dir.string().c_str());
         return 1;
     }
+    engine::Log::SetForced(std::getenv("TL_SCREENS_LOG") != nullptr);
     int failures = 0;
     for (const auto& [name, index] : {std::pair{"halloween", 0}, std::pair{"normal", 1}}) {
         engine::Random::InitState(20240611);
