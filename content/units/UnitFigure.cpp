@@ -150,6 +150,9 @@ void BuildRanged(FigureBuilder& b, Figure& f, int level, float w, float h) {
                    vec3(0, end * bow * 0.24f, w * 0.08f), b.m().wood, vec3(end * -22.0f, 0, 0));
         b.Part(hand, "String", ShapeKind::Box, vec3(w * 0.02f, bow * 0.92f, w * 0.02f),
                vec3(0, 0, -w * 0.08f), b.m().metal);
+        if (level >= 4)  // a longbow with an arrow on the string, its head in the trim colour
+            b.Part(hand, "Arrow", ShapeKind::Box, vec3(w * 0.05f, w * 0.05f, w * 0.8f),
+                   vec3(0, 0, w * 0.25f), level >= 5 ? b.m().trim : b.m().metal);
         return;
     }
     // A staff with an orb that grows and, at the top level, a ring of sparks.
