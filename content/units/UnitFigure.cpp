@@ -132,8 +132,8 @@ void BuildRanged(FigureBuilder& b, Figure& f, int level, float w, float h) {
     }
     if (level >= 8) Crown(b, head, d);
     if (level >= 2)
-        b.Part(rig, "Quiver", ShapeKind::Cylinder, vec3(w * 0.3f, torsoH * 0.7f, w * 0.3f),
-               vec3(w * 0.2f, torsoH * 0.75f, -w * 0.5f), b.m().wood, vec3(-15, 0, 20));
+        b.Part(rig, "Quiver", ShapeKind::Cylinder, vec3(w * 0.22f, torsoH * 0.5f, w * 0.22f),
+               vec3(w * 0.18f, torsoH * 0.95f, -w * 0.5f), b.m().wood, vec3(-15, 0, 20));
     if (level >= 5)
         b.TeamPart(rig, "Cloak", ShapeKind::Box, vec3(w * 0.95f, torsoH * 1.1f, w * 0.06f),
                    vec3(0, torsoH * 0.5f, -w * 0.52f), 0.6f, vec3(-8, 0, 0));

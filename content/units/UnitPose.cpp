@@ -98,11 +98,12 @@ Pose PoseAt(std::string_view state, float seconds, bool melee, AttackClip attack
         p.handEuler.x = -60.0f * k;
         p.fade = Lerp(1.0f, kDeadFadedAlpha, Smooth((t - kDeadLieSeconds) / kDeadFadeSeconds));
     } else if (state == "Win") {
-        // Cheers: hops with the weapon raised high.
+        // Cheers: hops with the weapon raised high and waved.
         const float hop = std::abs(std::sin(kTau * t / 1.0f));
         p.rigOffset.y = 0.22f * hop;
         p.rigSquash = 1.0f + 0.06f * (hop - 0.5f);
-        p.handEuler.x = -150.0f + 25.0f * std::sin(kTau * t / 0.5f);
+        p.handLift = 0.35f;
+        p.handEuler.z = 25.0f * std::sin(kTau * t / 0.5f);
         p.rigEuler.y = 12.0f * std::sin(kTau * t / 2.0f);
     } else {  // Idle: breathing
         p.rigSquash = 1.0f + 0.035f * std::sin(kTau * t / 1.6f);
@@ -117,7 +118,10 @@ void UnitPose::Configure(engine::Animator* animator, engine::Transform* rig,
     animator_ = engine::Handle<engine::Animator>(animator);
     rig_ = engine::Handle<engine::Transform>(rig);
     hand_ = engine::Handle<engine::Transform>(hand);
-    if (hand) handRest_ = hand->localRotation;
+    if (hand) {
+        handRest_ = hand->localRotation;
+        handRestAt_ = hand->localPosition;
+    }
     height_ = height;
     depth_ = depth;
     melee_ = melee;
@@ -145,8 +149,10 @@ void UnitPose::Apply() {
     rig->localPosition = offset;
     rig->SetLocalEulerAngles(p.rigEuler);
     rig->localScale = glm::vec3(1.0f, p.rigSquash, 1.0f);
-    if (engine::Transform* hand = hand_.get())
+    if (engine::Transform* hand = hand_.get()) {
         hand->localRotation = handRest_ * glm::quat(glm::radians(p.handEuler));
+        hand->localPosition = handRestAt_ + glm::vec3(0.0f, p.handLift * height_, 0.0f);
+    }
     if (p.fade != shownFade_) {
         shownFade_ = p.fade;
         for (engine::ShapeRenderer* s :

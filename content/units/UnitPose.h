@@ -19,6 +19,7 @@ struct Pose {
     glm::vec3 rigEuler{0.0f};   // degrees; about the feet
     float rigSquash = 1.0f;     // height scale, for breathing and landing
     glm::vec3 handEuler{0.0f};  // degrees, added to the arm's rest
+    float handLift = 0.0f;      // figure heights above the arm's rest
     float fade = 1.0f;          // 1 opaque
 };
 
@@ -45,6 +46,7 @@ private:
     engine::Handle<engine::Animator> animator_;
     engine::Handle<engine::Transform> rig_, hand_;
     glm::quat handRest_{1, 0, 0, 0};
+    glm::vec3 handRestAt_{0.0f};
     float height_ = 1.0f, depth_ = 0.5f;
     bool melee_ = true;
     AttackClip attack_{kMeleeAttack};

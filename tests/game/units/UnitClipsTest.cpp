@@ -143,7 +143,7 @@ TEST_F(UnitClipsWorld, TheWinnersCheerUntilTheResult) {
         if (y > 0.05f && !airborne) ++hopsSeen;
         airborne = y > 0.05f;
         // The weapon held high.
-        EXPECT_LT(PoseOf(winner).current().handEuler.x, -100.0f);
+        EXPECT_GT(PoseOf(winner).current().handLift, 0.2f);
     }
     EXPECT_GE(hopsSeen, 3);
     EXPECT_GT(highest, 0.1f);
