@@ -143,6 +143,8 @@ public:
         Seconds(3.0f);
         Shot("result_spin");
 
+        // The next level's board with nothing over it (it opens with the new-land popup).
+        Popup("next_level", [this](UIController&) { CloseOpenPopups(); });
         Popup(
             "victory", [](UIController& ui) { ui.OpenWinPopup(12345); }, 4.5f);
         Popup(
