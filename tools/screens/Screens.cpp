@@ -123,7 +123,7 @@ public:
         CloseOpenPopups();
         Shot("setup");
         // Two level-1 units dragged together merge into a level 2.
-        Drag(OnUnitAt(4, 0), OverCell(4, 1));
+        Drag(OnUnitAt(4, 0), OverCell(4, 1), "drag");
         Seconds(0.15f);
         Shot("merge");
         Seconds(2.0f);
@@ -280,7 +280,8 @@ private:
             Board().GetBlock(row, col)->transform().position() + Game()->OffsetCharacter();
         return ScreenOf(at + glm::vec3(0.0f, 0.3f, 0.0f));
     }
-    void Drag(glm::vec2 from, glm::vec2 to) {
+    // Holds the unit over the target a moment (saving `shot` then, when named) and lets go.
+    void Drag(glm::vec2 from, glm::vec2 to, const std::string& shot = {}) {
         engine::Input::PushPress(from);
         Step();
         for (int i = 1; i <= 12; ++i) {
@@ -288,6 +289,7 @@ private:
             Step();
         }
         Seconds(0.5f);
+        if (!shot.empty()) Shot(shot);
         engine::Input::PushRelease(to);
         Step();
     }
