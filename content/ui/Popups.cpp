@@ -338,8 +338,8 @@ SettingPopup& BuildSettingPopup(GameObject& canvas) {
         scene.lstQualityLevel.push_back(name);
         scene.lstTick.push_back(&tick);
     }
-    Label(Element("Hint", panel, {0.5f, 0}, {0, 110}, {760, 70}),
-          "Graphics changes apply fully from the next battle", 32, kSoftInk);
+    Label(Element("Hint", panel, {0.5f, 0}, {0, 130}, {760, 100}),
+          "Graphics changes apply fully\nfrom the next battle", 34, kSoftInk);
     popup.ConfigureScene(scene);
     popup.IPopup::ConfigureScene(frame.cover, &panel.transform());
     return popup;
