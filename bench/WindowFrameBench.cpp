@@ -45,7 +45,10 @@ struct Target {
         if (std::getenv("DISPLAY")) {
             video = std::make_unique<engine::sdl::SdlVideo>();
             if (video->ok()) window = engine::sdl::SdlWindow::Open("bench");
-            if (window) renderer = engine::sdl::SdlRenderer::ForWindow(window->sdl(), !accelerated);
+            if (window)
+                renderer = engine::sdl::SdlRenderer::ForWindow(
+                    window->sdl(), accelerated ? engine::sdl::WindowDrawing::Accelerated
+                                               : engine::sdl::WindowDrawing::Software);
             windowed = renderer != nullptr;
         }
         if (!renderer) renderer = engine::sdl::SdlRenderer::Offscreen(540, 960);
@@ -101,6 +104,7 @@ void RunFrames(benchmark::State& state, bool accelerated) {
     state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
     state.counters["battle_frames"] = inBattle;
     state.counters["windowed"] = target.windowed ? 1 : 0;
+    state.counters["still_items"] = double(target.renderer->lastStillItems());
     state.counters["peak_rss_mb"] = PeakRssMb();
 }
 

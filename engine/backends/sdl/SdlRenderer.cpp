@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -123,6 +125,31 @@ bool ClipTriangles(const DrawVertex* in, int count, glm::vec2 size, std::vector<
     return true;
 }
 
+bool HaveGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+// True for a GL renderer whose GL draws on the CPU (a virtual display, a machine without a GPU
+// driver): there it would cost more memory and CPU than SDL's own software renderer.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (text.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 SDL_Rect ClipRect(const Rect& r) {
     int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
     int x1 = int(std::ceil(r.xMax())), y1 = int(std::ceil(r.yMax()));
@@ -139,20 +166,41 @@ SdlRenderer::SdlRenderer() {
         });
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool software) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, WindowDrawing drawing) {
     if (!window) return nullptr;
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->window_ = window;
-    Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    r->renderer_ = SDL_CreateRenderer(window, -1, flags);
-    if (!r->renderer_ && !software)
+    // Without a GPU device the accelerated renderer could only be GL on the CPU: not even
+    // loaded, since its driver alone would more than double the game's memory.
+    if (drawing == WindowDrawing::Best && !HaveGpuDevice()) drawing = WindowDrawing::Software;
+    if (drawing != WindowDrawing::Software) {
+        r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (r->renderer_ && drawing == WindowDrawing::Best && RasterisesOnTheCpu(r->renderer_)) {
+            SDL_DestroyRenderer(r->renderer_);
+            r->renderer_ = nullptr;
+        }
+    }
+    if (!r->renderer_) {
+        // The software renderer writes the window's own buffer. Presenting that buffer through a
+        // GL texture instead would load a GL driver for one copy a frame: on software GL about
+        // 90 MB and a quarter of the frame. The environment can still ask for it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r->renderer_) {
         Log::Error("Renderer: cannot create a renderer: {0}", SDL_GetError());
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    // A GPU fills the screen for next to nothing, and switching its target stalls it.
+    r->stillLayerOn_ = r->software();
     return r;
+}
+
+bool SdlRenderer::software() const {
+    SDL_RendererInfo info{};
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
@@ -193,6 +241,8 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::ClearTextures() {
     fonts_.ClearTextures();
+    if (still_.texture) SDL_DestroyTexture(still_.texture);
+    still_ = StillLayer();
     for (auto& [id, s] : sprites_)
         if (s.texture) SDL_DestroyTexture(s.texture);
     sprites_.clear();
@@ -218,6 +268,7 @@ void SdlRenderer::BeginFrame(Color clear) {
         }
         if (frameTarget_) SDL_SetRenderTarget(renderer_, frameTarget_);
     }
+    clear_ = clear;
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(renderer_);
 }
@@ -235,6 +286,17 @@ void SdlRenderer::Geometry(const DrawVertex* vertices, int count, SDL_Texture* t
 
 void SdlRenderer::DrawWorld(const DrawList& world) {
     if (!renderer_) return;
+    const std::size_t first = DrawStillLayer(world);
+    lastStillItems_ = first;
+    DrawItems(world, first, world.items().size());
+    if (stillLayerOn_) {
+        previous_ = world;
+        previousClear_ = clear_;
+        previousSize_ = OutputSize();
+    }
+}
+
+void SdlRenderer::DrawItems(const DrawList& world, std::size_t begin, std::size_t end) {
     // Items without a label go out in one batch; a label must land between its shape and the
     // next item, so it flushes the batch.
     scratch_.clear();
@@ -242,7 +304,8 @@ void SdlRenderer::DrawWorld(const DrawList& world) {
         Geometry(scratch_.data(), int(scratch_.size()));
         scratch_.clear();
     };
-    for (const WorldItem& item : world.items()) {
+    for (std::size_t i = begin; i < end && i < world.items().size(); ++i) {
+        const WorldItem& item = world.items()[i];
         auto verts = world.VerticesOf(item);
         scratch_.insert(scratch_.end(), verts.begin(), verts.end());
         if (item.label < 0 || size_t(item.label) >= world.labels().size()) continue;
@@ -252,6 +315,74 @@ void SdlRenderer::DrawWorld(const DrawList& world) {
                          true);
     }
     flush();
+}
+
+void SdlRenderer::SetStillLayer(bool on) {
+    stillLayerOn_ = on;
+    if (on) return;
+    if (still_.texture) SDL_DestroyTexture(still_.texture);
+    still_ = StillLayer();
+    previous_.Clear();
+}
+
+std::size_t SdlRenderer::DrawStillLayer(const DrawList& world) {
+    if (!stillLayerOn_) return 0;
+    const glm::ivec2 size = OutputSize();
+    StillLayer& s = still_;
+    const bool fits = s.texture && s.items > 0 && s.size == size && s.clear == clear_ &&
+                      SameLeadingItems(world, s.world, s.items) == s.items;
+    // Only what was already there last frame goes into a new layer: while the camera moves
+    // nothing stands still, and the world is drawn straight as before.
+    const std::size_t still =
+        previousSize_ == size && previousClear_ == clear_ ? SameLeadingItems(world, previous_) : 0;
+    if (!fits || still > s.items) {
+        if (still == 0 || !BuildStillLayer(world, still, size)) {
+            s.items = 0;
+            return 0;
+        }
+    }
+    SDL_RenderCopy(renderer_, s.texture, nullptr, nullptr);
+    return s.items;
+}
+
+bool SdlRenderer::BuildStillLayer(const DrawList& world, std::size_t items, glm::ivec2 size) {
+    StillLayer& s = still_;
+    if (s.texture && s.size != size) {
+        SDL_DestroyTexture(s.texture);
+        s.texture = nullptr;
+    }
+    if (!s.texture) {
+        s.texture =
+            SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (!s.texture) return false;
+        // Opaque: copied over the whole frame, it replaces the clear.
+        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
+        s.size = size;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, s.texture) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear_.r), ToByte(clear_.g), ToByte(clear_.b), 255);
+    SDL_RenderClear(renderer_);
+    DrawItems(world, 0, items);
+    SDL_SetRenderTarget(renderer_, target);
+    s.world = world;
+    s.items = items;
+    s.clear = clear_;
+    return true;
+}
+
+std::uint32_t SdlRenderer::TargetFormat() const {
+    // The format of what the layer is copied onto, so the software copy is a plain one.
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+        Uint32 format = 0;
+        if (SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr) == 0) return format;
+    }
+    if (surface_) return surface_->format->format;
+    if (window_) {
+        const Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (format != SDL_PIXELFORMAT_UNKNOWN) return format;
+    }
+    return SDL_PIXELFORMAT_RGBA32;
 }
 
 void SdlRenderer::DrawUi(const Runtime& runtime) {

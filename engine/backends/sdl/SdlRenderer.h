@@ -1,6 +1,7 @@
 #pragma once
 // The SDL2 drawing backend: into a window, or into an offscreen surface with SDL's software
 // renderer (headless screenshots, benchmarks; needs no display).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -23,10 +24,17 @@ struct UiVertex;
 
 namespace engine::sdl {
 
+// Which of SDL's renderers draws into a window.
+enum class WindowDrawing {
+    Software,     // SDL's software renderer: the same pixels as an offscreen screenshot
+    Accelerated,  // the display's accelerated renderer, even when its GL runs on the CPU
+    Best,         // accelerated where a GPU does the work, else the software renderer
+};
+
 class SdlRenderer final : public Renderer {
 public:
-    // The window must outlive the renderer. `software` picks SDL's software renderer.
-    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool software);
+    // The window must outlive the renderer. Every choice falls back to the software renderer.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, WindowDrawing drawing);
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -41,6 +49,12 @@ public:
 
     // A window's back buffer is gone once presented: keep a copy of each frame for screenshots.
     void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
+    // The leading part of the world that stood still since the last frame is drawn once into a
+    // layer of the output's size and copied in while it stays the same. On by default for the
+    // software renderer.
+    void SetStillLayer(bool on);
+    // How many of the last frame's world items came from the still layer.
+    std::size_t lastStillItems() const { return lastStillItems_; }
     // Offscreen only: a new surface of that size (the window follows its own size).
     void ResizeOffscreen(int width, int height);
     // The current frame's pixels (before EndFrame on a window).
@@ -48,6 +62,7 @@ public:
 
     SdlFonts& fonts() { return fonts_; }
     SDL_Renderer* sdl() const { return renderer_; }
+    bool software() const;
 
     // Primitives for the UI pass and tools, in screen pixels.
     void FillRect(float x, float y, float w, float h, Color c);
@@ -65,6 +80,13 @@ public:
 private:
     SdlRenderer();
     void ClearTextures();
+    // Items [begin, end) of a sorted world list, labels between their shapes and the next item.
+    void DrawItems(const DrawList& world, std::size_t begin, std::size_t end);
+    // Copies in the still layer, drawing it first when the world's still part changed; returns
+    // how many leading items it covers (0: none, the frame's clear stands).
+    std::size_t DrawStillLayer(const DrawList& world);
+    bool BuildStillLayer(const DrawList& world, std::size_t items, glm::ivec2 size);
+    std::uint32_t TargetFormat() const;
     void DrawUiImage(const DrawItem& item);
     void DrawUiText(const DrawItem& item);
 
@@ -85,6 +107,21 @@ private:
     std::vector<DrawVertex> scratch_;
     std::vector<UiVertex> uiScratch_;
     std::vector<DrawVertex> clipped_;
+
+    struct StillLayer {
+        SDL_Texture* texture = nullptr;  // owned
+        glm::ivec2 size{0, 0};
+        Color clear;
+        DrawList world;         // the list it was drawn from
+        std::size_t items = 0;  // how many of that list's leading items it holds
+    };
+    bool stillLayerOn_ = true;
+    StillLayer still_;
+    Color clear_;
+    DrawList previous_;  // the last frame's world, to see what stood still
+    Color previousClear_;
+    glm::ivec2 previousSize_{0, 0};
+    std::size_t lastStillItems_ = 0;
 };
 
 }  // namespace engine::sdl
