@@ -181,3 +181,50 @@ TEST_F(SdlRendererTest, SavesPngAndBmpOfTheFrame) {
     std::filesystem::remove(png);
     std::filesystem::remove(bmp);
 }
+
+// The still layer stands in for drawing the unchanged part of the world: frame by frame it must
+// give exactly the pixels of drawing everything, and be dropped when the still part changes.
+TEST_F(SdlRendererTest, TheStillLayerDrawsWhatDrawingEverythingDraws) {
+    auto direct = sdl::SdlRenderer::Offscreen(64, 48);
+    ASSERT_TRUE(direct);
+    direct->SetStillLayer(false);
+    struct Frame {
+        Color clear;
+        float groundShift;  // the camera moving shifts the ground
+        float moverX;
+        std::size_t still;  // items expected from the layer
+    };
+    const Color sky(0.3f, 0.5f, 0.8f), dusk(0.5f, 0.3f, 0.3f);
+    const std::vector<Frame> frames = {
+        {sky, 0, 10, 0},                    // nothing seen before
+        {sky, 0, 10, 3},                    // all of it stood still
+        {sky, 0, 20, 2},                    // the mover leaves the layer
+        {sky, 0, 30, 2},                    // and the layer is reused
+        {sky, 3, 30, 0},                    // the ground moved
+        {sky, 3, 30, 3}, {dusk, 3, 30, 0},  // another clear colour
+    };
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const Frame& f = frames[i];
+        DrawList list;
+        list.Begin(DrawLayer::Ground, 50);
+        list.Quad(MakeVertex({-100 + f.groundShift, 20}, Color(0.2f, 0.7f, 0.2f)),
+                  MakeVertex({160, 20}, Color(0.2f, 0.7f, 0.2f)),
+                  MakeVertex({160, 200}, Color(0.1f, 0.5f, 0.1f)),
+                  MakeVertex({-100, 200}, Color(0.1f, 0.5f, 0.1f)));
+        list.Begin(DrawLayer::Objects, 20);  // far, half transparent over the ground
+        list.Rect({30, 10}, {50, 30}, Color(0.6f, 0.6f, 0.6f, 0.5f));
+        list.Label({{40, 20}, 10, Color::White(), "7"});
+        list.Begin(DrawLayer::Objects, 5);
+        list.Rect({f.moverX, 25}, {f.moverX + 12, 40}, Color(0.8f, 0.2f, 0.9f));
+        list.Sort();
+        for (sdl::SdlRenderer* r : {renderer.get(), direct.get()}) {
+            r->BeginFrame(f.clear);
+            r->DrawWorld(list);
+        }
+        EXPECT_EQ(renderer->lastStillItems(), f.still);
+        EXPECT_EQ(direct->lastStillItems(), 0u);
+        EXPECT_EQ(renderer->ReadPixels().pixels, direct->ReadPixels().pixels);
+        for (sdl::SdlRenderer* r : {renderer.get(), direct.get()}) r->EndFrame();
+    }
+}
