@@ -85,8 +85,10 @@ DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
 // SDL's software renderer reads outside a texture when a triangle reaches far past the target
 // (a full-screen fade scaled up does), so triangles are cut to the target plus a margin first.
 // Returns false when nothing needed cutting.
+constexpr float kClipMargin = 64;
+
 bool ClipTriangles(const DrawVertex* in, int count, glm::vec2 size, std::vector<DrawVertex>& out) {
-    const float margin = 64;
+    const float margin = kClipMargin;
     const float lo[2] = {-margin, -margin}, hi[2] = {size.x + margin, size.y + margin};
     auto inside = [&](const DrawVertex& v) {
         return v.x >= lo[0] && v.x <= hi[0] && v.y >= lo[1] && v.y <= hi[1];
@@ -404,10 +406,22 @@ void SdlRenderer::DrawUi(const Runtime& runtime) {
 }
 
 void SdlRenderer::DrawUiImage(const DrawItem& item) {
-    // SDL's software renderer takes two triangles that cover a rectangle for an unrotated copy,
-    // which loses a quarter turn: a whole turned picture is copied turned instead.
-    const float turn = std::remainder(item.rotation, 360.0f);
-    if (item.sprite && std::abs(turn) > 0.01f && !(item.fillAmount < 1.0f) && !item.rect.Empty()) {
+    // A widget slid off the screen (the heads-up display in battle) costs nothing to skip.
+    glm::vec2 lo = item.corners[0], hi = item.corners[0];
+    for (const glm::vec2& c : item.corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    const glm::vec2 size(OutputSize());
+    if (hi.x <= 0 || hi.y <= 0 || lo.x >= size.x || lo.y >= size.y) return;
+    // Far past the target SDL would scale the whole picture first; its triangles are cut instead.
+    const bool nearTarget = lo.x >= -kClipMargin && lo.y >= -kClipMargin &&
+                            hi.x <= size.x + kClipMargin && hi.y <= size.y + kClipMargin;
+    // A whole picture goes out as one copy, turned or not: SDL's software renderer would take
+    // two triangles that cover a rectangle for an unrotated copy anyway (losing a quarter turn),
+    // and blends a plain copy far faster than its triangles.
+    const bool turned = std::abs(std::remainder(item.rotation, 360.0f)) > 0.01f;
+    if (item.sprite && !(item.fillAmount < 1.0f) && !item.rect.Empty() && (turned || nearTarget)) {
         SDL_Texture* texture =
             SpriteTexture(*item.sprite, std::max(item.rect.width, item.rect.height));
         if (!texture) return;
@@ -418,8 +432,11 @@ void SdlRenderer::DrawUiImage(const DrawItem& item) {
         // The canvas turns y downwards, so an unmirrored element has a negative determinant.
         const bool mirrored = m[0][0] * m[1][1] - m[0][1] * m[1][0] > 0;
         const SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, nullptr,
-                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        if (!turned && !mirrored)
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, nullptr,
+                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         return;
