@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -245,6 +246,8 @@ void SdlRenderer::ClearTextures() {
     fonts_.ClearTextures();
     if (still_.texture) SDL_DestroyTexture(still_.texture);
     still_ = StillLayer();
+    if (stillUi_.texture) SDL_DestroyTexture(stillUi_.texture);
+    stillUi_ = StillUi();
     for (auto& [id, s] : sprites_)
         if (s.texture) SDL_DestroyTexture(s.texture);
     sprites_.clear();
@@ -271,6 +274,7 @@ void SdlRenderer::BeginFrame(Color clear) {
         if (frameTarget_) SDL_SetRenderTarget(renderer_, frameTarget_);
     }
     clear_ = clear;
+    worldWhollyStill_ = false;
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(renderer_);
 }
@@ -290,6 +294,8 @@ void SdlRenderer::DrawWorld(const DrawList& world) {
     if (!renderer_) return;
     const std::size_t first = DrawStillLayer(world);
     lastStillItems_ = first;
+    worldWhollyStill_ = first > 0 && first == world.items().size();
+    if (!worldWhollyStill_) previousUiOverStill_ = false;
     DrawItems(world, first, world.items().size());
     if (stillLayerOn_) {
         previous_ = world;
@@ -324,6 +330,8 @@ void SdlRenderer::SetStillLayer(bool on) {
     if (on) return;
     if (still_.texture) SDL_DestroyTexture(still_.texture);
     still_ = StillLayer();
+    if (stillUi_.texture) SDL_DestroyTexture(stillUi_.texture);
+    stillUi_ = StillUi();
     previous_.Clear();
 }
 
@@ -370,6 +378,7 @@ bool SdlRenderer::BuildStillLayer(const DrawList& world, std::size_t items, glm:
     s.world = world;
     s.items = items;
     s.clear = clear_;
+    ++stillGeneration_;
     return true;
 }
 
@@ -387,12 +396,42 @@ std::uint32_t SdlRenderer::TargetFormat() const {
     return SDL_PIXELFORMAT_RGBA32;
 }
 
+bool SdlRenderer::UiStamp::operator==(const UiStamp& o) const {
+    const DrawItem& a = item;
+    const DrawItem& b = o.item;
+    const std::uint64_t spriteA = a.sprite ? a.sprite->id() : 0;
+    const std::uint64_t spriteB = b.sprite ? b.sprite->id() : 0;
+    return a.kind == b.kind && a.object == b.object && a.localToScreen == b.localToScreen &&
+           a.local == b.local && a.rect == b.rect && a.rotation == b.rotation &&
+           a.corners == b.corners && a.color == b.color && a.clipped == b.clipped &&
+           a.clip == b.clip && a.sprite == b.sprite && spriteA == spriteB &&
+           a.fillMethod == b.fillMethod && a.fillOrigin == b.fillOrigin &&
+           a.fillClockwise == b.fillClockwise && a.fillAmount == b.fillAmount && text == o.text &&
+           a.fontSize == b.fontSize && a.alignment == b.alignment && a.bold == b.bold;
+}
+
 void SdlRenderer::DrawUi(const Runtime& runtime) {
     if (!renderer_) return;
+    ui_.clear();
     ForEachDrawable(runtime, [this](const DrawItem& item) {
+        UiStamp& stamp = ui_.emplace_back();
+        stamp.item = item;
+        stamp.text = std::string(item.text);
+        stamp.item.text = {};
+    });
+    const std::size_t first = DrawStillUi();
+    lastStillUiItems_ = first;
+    DrawUiItems(first, ui_.size());
+    previousUi_.swap(ui_);
+}
+
+void SdlRenderer::DrawUiItems(std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end && i < ui_.size(); ++i) {
+        DrawItem item = ui_[i].item;
+        item.text = ui_[i].text;
         if (item.clipped) {
             SDL_Rect clip = ClipRect(item.clip);
-            if (clip.w <= 0 || clip.h <= 0) return;
+            if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -401,8 +440,59 @@ void SdlRenderer::DrawUi(const Runtime& runtime) {
             DrawUiImage(item);
         else
             DrawUiText(item);
-    });
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+std::size_t SdlRenderer::DrawStillUi() {
+    // Only over a world that came whole from the still layer (a popup over a finished match).
+    if (!stillLayerOn_ || !worldWhollyStill_) return 0;
+    auto same = [](const std::vector<UiStamp>& a, const std::vector<UiStamp>& b,
+                   std::size_t limit) {
+        const std::size_t n = std::min({a.size(), b.size(), limit});
+        for (std::size_t i = 0; i < n; ++i)
+            if (!(a[i] == b[i])) return i;
+        return n;
+    };
+    constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+    StillUi& s = stillUi_;
+    const glm::ivec2 size = OutputSize();
+    const bool fits = s.texture && s.items > 0 && s.size == size &&
+                      s.worldLayer == stillGeneration_ && same(ui_, s.ui, s.items) == s.items;
+    const std::size_t still = previousUiOverStill_ ? same(ui_, previousUi_, kAll) : 0;
+    previousUiOverStill_ = true;
+    if (!fits || still > s.items) {
+        if (still == 0 || !BuildStillUi(still, size)) {
+            s.items = 0;
+            return 0;
+        }
+    }
+    SDL_RenderCopy(renderer_, s.texture, nullptr, nullptr);
+    return s.items;
+}
+
+bool SdlRenderer::BuildStillUi(std::size_t items, glm::ivec2 size) {
+    StillUi& s = stillUi_;
+    if (s.texture && s.size != size) {
+        SDL_DestroyTexture(s.texture);
+        s.texture = nullptr;
+    }
+    if (!s.texture) {
+        s.texture =
+            SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (!s.texture) return false;
+        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
+        s.size = size;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, s.texture) != 0) return false;
+    SDL_RenderCopy(renderer_, still_.texture, nullptr, nullptr);
+    DrawUiItems(0, items);
+    SDL_SetRenderTarget(renderer_, target);
+    s.ui = ui_;
+    s.items = items;
+    s.worldLayer = stillGeneration_;
+    return true;
 }
 
 void SdlRenderer::DrawUiImage(const DrawItem& item) {

@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiDraw.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -18,8 +19,6 @@ struct SDL_Window;
 
 namespace engine {
 class Sprite;
-struct DrawItem;
-struct UiVertex;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -53,8 +52,10 @@ public:
     // layer of the output's size and copied in while it stays the same. On by default for the
     // software renderer.
     void SetStillLayer(bool on);
-    // How many of the last frame's world items came from the still layer.
+    // How many of the last frame's world items came from the still layer; over a world that came
+    // whole from it, how many of the UI's leading items did too.
     std::size_t lastStillItems() const { return lastStillItems_; }
+    std::size_t lastStillUiItems() const { return lastStillUiItems_; }
     // Offscreen only: a new surface of that size (the window follows its own size).
     void ResizeOffscreen(int width, int height);
     // The current frame's pixels (before EndFrame on a window).
@@ -87,6 +88,11 @@ private:
     std::size_t DrawStillLayer(const DrawList& world);
     bool BuildStillLayer(const DrawList& world, std::size_t items, glm::ivec2 size);
     std::uint32_t TargetFormat() const;
+    void DrawUiItems(std::size_t begin, std::size_t end);
+    // The still layer with the UI's leading still items over it, as DrawStillLayer does for the
+    // world.
+    std::size_t DrawStillUi();
+    bool BuildStillUi(std::size_t items, glm::ivec2 size);
     void DrawUiImage(const DrawItem& item);
     void DrawUiText(const DrawItem& item);
 
@@ -122,6 +128,27 @@ private:
     Color previousClear_;
     glm::ivec2 previousSize_{0, 0};
     std::size_t lastStillItems_ = 0;
+    std::uint64_t stillGeneration_ = 0;  // counts the still layer's redraws
+    bool worldWhollyStill_ = false;      // this frame
+
+    // A UI item as drawn, its text kept.
+    struct UiStamp {
+        DrawItem item;
+        std::string text;
+        bool operator==(const UiStamp& other) const;
+    };
+    struct StillUi {
+        SDL_Texture* texture = nullptr;  // owned
+        glm::ivec2 size{0, 0};
+        std::uint64_t worldLayer = 0;  // the still layer's redraw it was drawn over
+        std::vector<UiStamp> ui;
+        std::size_t items = 0;
+    };
+    std::vector<UiStamp> ui_;  // this frame's
+    std::vector<UiStamp> previousUi_;
+    bool previousUiOverStill_ = false;  // the last frame's UI lay over a wholly still world
+    StillUi stillUi_;
+    std::size_t lastStillUiItems_ = 0;
 };
 
 }  // namespace engine::sdl
