@@ -357,20 +357,8 @@ std::size_t SdlRenderer::DrawStillLayer(const DrawList& world) {
 
 bool SdlRenderer::BuildStillLayer(const DrawList& world, std::size_t items, glm::ivec2 size) {
     StillLayer& s = still_;
-    if (s.texture && s.size != size) {
-        SDL_DestroyTexture(s.texture);
-        s.texture = nullptr;
-    }
-    if (!s.texture) {
-        s.texture =
-            SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-        if (!s.texture) return false;
-        // Opaque: copied over the whole frame, it replaces the clear.
-        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
-        s.size = size;
-    }
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, s.texture) != 0) return false;
+    if (!TargetLayer(s.texture, s.size, size)) return false;
     SDL_SetRenderDrawColor(renderer_, ToByte(clear_.r), ToByte(clear_.g), ToByte(clear_.b), 255);
     SDL_RenderClear(renderer_);
     DrawItems(world, 0, items);
@@ -380,6 +368,22 @@ bool SdlRenderer::BuildStillLayer(const DrawList& world, std::size_t items, glm:
     s.clear = clear_;
     ++stillGeneration_;
     return true;
+}
+
+bool SdlRenderer::TargetLayer(SDL_Texture*& texture, glm::ivec2& size, glm::ivec2 wanted) {
+    if (texture && size != wanted) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (!texture) {
+        texture = SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, wanted.x,
+                                    wanted.y);
+        if (!texture) return false;
+        // Opaque: copied over the whole frame, it replaces what is under it.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        size = wanted;
+    }
+    return SDL_SetRenderTarget(renderer_, texture) == 0;
 }
 
 std::uint32_t SdlRenderer::TargetFormat() const {
@@ -473,19 +477,8 @@ std::size_t SdlRenderer::DrawStillUi() {
 
 bool SdlRenderer::BuildStillUi(std::size_t items, glm::ivec2 size) {
     StillUi& s = stillUi_;
-    if (s.texture && s.size != size) {
-        SDL_DestroyTexture(s.texture);
-        s.texture = nullptr;
-    }
-    if (!s.texture) {
-        s.texture =
-            SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-        if (!s.texture) return false;
-        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
-        s.size = size;
-    }
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, s.texture) != 0) return false;
+    if (!TargetLayer(s.texture, s.size, size)) return false;
     SDL_RenderCopy(renderer_, still_.texture, nullptr, nullptr);
     DrawUiItems(0, items);
     SDL_SetRenderTarget(renderer_, target);

@@ -88,6 +88,8 @@ private:
     std::size_t DrawStillLayer(const DrawList& world);
     bool BuildStillLayer(const DrawList& world, std::size_t items, glm::ivec2 size);
     std::uint32_t TargetFormat() const;
+    // Makes a layer of that size the render target, (re)creating its texture as needed.
+    bool TargetLayer(SDL_Texture*& texture, glm::ivec2& size, glm::ivec2 wanted);
     void DrawUiItems(std::size_t begin, std::size_t end);
     // The still layer with the UI's leading still items over it, as DrawStillLayer does for the
     // world.
