@@ -1,6 +1,7 @@
 // The game scene in battle, a frame at a time, drawn by the renderer the window uses: in a real
 // 540x960 window when a display is there (run under xvfb-run), else into an offscreen surface.
-// Prints the median frame, the frames still in battle and the process's peak RSS.
+// Prints the median frame, the frames still in battle, how much came from the still layer and the
+// process's peak RSS.
 //
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/tl_bench --benchmark_filter=WindowFrame
 #include <SDL.h>
@@ -71,7 +72,9 @@ void StartBattle(GameSceneWorld& w) {
     w.StepSeconds(1.5f);  // the heads-up display slides away, units close in
 }
 
-void RunFrames(benchmark::State& state, bool accelerated) {
+enum class Moment { Battle, ResultPopup };
+
+void RunFrames(benchmark::State& state, bool accelerated, Moment moment = Moment::Battle) {
     engine::Log::SetEnabled(false);
     GameSceneWorld w;
     Target target(accelerated);
@@ -87,6 +90,10 @@ void RunFrames(benchmark::State& state, bool accelerated) {
     if (w.game().State() != GameState::Play) {
         state.SkipWithError("the battle did not start");
         return;
+    }
+    if (moment == Moment::ResultPopup) {
+        for (int i = 0; i < 64 * 60 && !w.game().IsMatchOver(); ++i) w.Step();
+        w.StepSeconds(6.0f);  // the result opens 3 s after the decision, behind the fade
     }
     engine::RenderSystem render(w.runtime(), *target.renderer);
     w.Step(8);  // caches warm
@@ -105,6 +112,7 @@ void RunFrames(benchmark::State& state, bool accelerated) {
     state.counters["battle_frames"] = inBattle;
     state.counters["windowed"] = target.windowed ? 1 : 0;
     state.counters["still_items"] = double(target.renderer->lastStillItems());
+    state.counters["still_ui_items"] = double(target.renderer->lastStillUiItems());
     state.counters["peak_rss_mb"] = PeakRssMb();
 }
 
@@ -117,5 +125,11 @@ void BM_WindowFrameInBattleAccelerated(benchmark::State& state) {
     RunFrames(state, true);
 }
 BENCHMARK(BM_WindowFrameInBattleAccelerated)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The same match over: the result popup with its dimming cover and the lucky wheel turning.
+void BM_WindowFrameResultPopupSoftware(benchmark::State& state) {
+    RunFrames(state, false, Moment::ResultPopup);
+}
+BENCHMARK(BM_WindowFrameResultPopupSoftware)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
