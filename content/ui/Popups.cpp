@@ -140,7 +140,7 @@ UnitFields UnitBody(GameObject& panel, const std::string& subtitle) {
     Label(Element("Subtitle", panel, {0.5f, 1}, {0, -175}, {760, 60}), subtitle, 40, kSoftInk);
     GameObject& frame = Element("AvatarFrame", panel, {0.5f, 1}, {0, -420}, {400, 400});
     auto& glow = frame.AddComponent<engine::Image>();
-    glow.sprite = content::art::ArtLibrary::Sprite("Circle");
+    glow.sprite = content::art::ArtLibrary::Sprite("Circle", 400);
     glow.color = Color(1.0f, 0.85f, 0.35f, 0.45f);
     glow.raycastTarget = false;
     UnitFields fields{};
@@ -245,13 +245,15 @@ void RegisterCardSprites() {
         for (const DataCharacter& row : table->data) {
             const int level = row.characterInfo.level;
             if (!row.sprCharacterUnlock.empty() && !SpriteCatalog::Has(row.sprCharacterUnlock))
-                SpriteCatalog::Register(row.sprCharacterUnlock,
-                                        art::UnitPicture(theme, row.typeCharacter, level, false,
-                                                         row.sprCharacterUnlock));
+                SpriteCatalog::RegisterMaker(row.sprCharacterUnlock, [=] {
+                    return art::UnitPicture(theme, row.typeCharacter, level, false,
+                                            row.sprCharacterUnlock);
+                });
             if (!row.sprCharacterLock.empty() && !SpriteCatalog::Has(row.sprCharacterLock))
-                SpriteCatalog::Register(
-                    row.sprCharacterLock,
-                    art::UnitPicture(theme, row.typeCharacter, level, true, row.sprCharacterLock));
+                SpriteCatalog::RegisterMaker(row.sprCharacterLock, [=] {
+                    return art::UnitPicture(theme, row.typeCharacter, level, true,
+                                            row.sprCharacterLock);
+                });
         }
     }
 }

@@ -503,8 +503,10 @@ void SdlRenderer::DrawUiImage(const DrawItem& item) {
     // A whole picture goes out as one copy, turned or not: SDL's software renderer would take
     // two triangles that cover a rectangle for an unrotated copy anyway (losing a quarter turn),
     // and blends a plain copy far faster than its triangles.
+    // A nine-sliced picture needs its quads, turned or not.
     const bool turned = std::abs(std::remainder(item.rotation, 360.0f)) > 0.01f;
-    if (item.sprite && !(item.fillAmount < 1.0f) && !item.rect.Empty() && (turned || nearTarget)) {
+    if (item.sprite && !item.sprite->sliced() && !(item.fillAmount < 1.0f) && !item.rect.Empty() &&
+        (turned || nearTarget)) {
         SDL_Texture* texture =
             SpriteTexture(*item.sprite, std::max(item.rect.width, item.rect.height));
         if (!texture) return;

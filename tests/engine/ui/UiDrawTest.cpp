@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -198,6 +199,70 @@ TEST_F(UiDraw, FillGeometryCoversTheFilledShare) {
     tris.clear();
     BuildImageGeometry(*Item("pie"), tris);
     for (const auto& v : tris) EXPECT_GE(v.position.x, 270.0f - 1e-3f);
+}
+
+// A 10-pixel picture with 4-pixel borders, drawn for half a pixel per canvas unit: the borders
+// are 8 canvas units, 4 screen pixels on the fixture's half-size screen.
+TEST_F(UiDraw, SlicedSpriteKeepsItsBorderAtAnySize) {
+    auto& img = *Box("panel", {540, 960}, {200, 100}).GetComponent<Image>();
+    img.sprite =
+        Sprite::Make("rounded", 10, 10, std::vector<std::uint8_t>(400, 255), {4, 4, 4, 4}, 0.5f);
+    ASSERT_TRUE(img.sprite->sliced());
+    auto geometry = [&] {
+        std::vector<UiVertex> tris;
+        BuildImageGeometry(*Item("panel"), tris);
+        return tris;
+    };
+    auto columns = [](const std::vector<UiVertex>& tris) {
+        std::vector<std::pair<float, float>> xu;  // screen x and texture u of each vertex
+        for (const auto& v : tris) xu.push_back({v.position.x, v.uv.x});
+        std::sort(xu.begin(), xu.end());
+        xu.erase(std::unique(xu.begin(), xu.end(),
+                             [](auto a, auto b) { return std::abs(a.first - b.first) < 1e-3f; }),
+                 xu.end());
+        return xu;
+    };
+    {
+        auto tris = geometry();
+        EXPECT_EQ(tris.size(), 9u * 6u);
+        EXPECT_NEAR(Area(tris), 100.0f * 50.0f, 0.5f);
+        auto xu = columns(tris);
+        ASSERT_EQ(xu.size(), 4u);
+        EXPECT_NEAR(xu[1].first - xu[0].first, 4.0f, 1e-3f);  // left border, not stretched
+        EXPECT_NEAR(xu[3].first - xu[2].first, 4.0f, 1e-3f);
+        EXPECT_NEAR(xu[1].second, 0.4f, 1e-4f);
+        EXPECT_NEAR(xu[2].second, 0.6f, 1e-4f);
+    }
+    {
+        // Half a bar: cut inside the stretched middle, where the texture is half way across.
+        img.fillMethod = FillMethod::Horizontal;
+        img.SetFillAmount(0.5f);
+        auto xu = columns(geometry());
+        EXPECT_NEAR(Area(geometry()), 50.0f * 50.0f, 0.5f);
+        EXPECT_NEAR(xu.back().first - xu.front().first, 50.0f, 1e-3f);
+        EXPECT_NEAR(xu.back().second, 0.5f, 1e-4f);
+        img.SetFillAmount(1.0f);
+    }
+    {
+        // Smaller than its two borders: both shrink alike and the middle vanishes.
+        img.GetComponent<RectTransform>()->sizeDelta = {10, 10};
+        auto tris = geometry();
+        EXPECT_NEAR(Area(tris), 5.0f * 5.0f, 0.05f);
+        auto xu = columns(tris);
+        ASSERT_EQ(xu.size(), 3u);
+        EXPECT_NEAR(xu[1].first - xu[0].first, 2.5f, 1e-3f);
+    }
+}
+
+TEST(Sprite, ABorderThatDoesNotFitIsDroppedAndNativeSizeFollowsThePixelScale) {
+    LogCapture log;
+    auto s = Sprite::Make("wide", 10, 10, std::vector<std::uint8_t>(400, 255), {6, 0, 6, 0}, 0.5f);
+    EXPECT_FALSE(s->sliced());
+    EXPECT_TRUE(log.HasError("wide"));
+    EXPECT_EQ(s->nativeSize(), glm::vec2(20, 20));
+    auto bad = Sprite::Make("nan", 2, 2, std::vector<std::uint8_t>(16, 0), {},
+                            std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(bad->pixelsPerUnit(), 1.0f);
 }
 
 TEST_F(UiDraw, PreserveAspectFitsTheSprite) {
