@@ -225,7 +225,7 @@ ClaimButton Claim(GameObject& panel) {
     claimFace.sprite = art::ArtLibrary::Panel(560, 170, 72);
     auto& claim = claimFace.gameObject().AddComponent<engine::Button>();
     Icon("AdIcon", claimFace.gameObject(), {0.0f, 0.5f}, {30, 0}, 90, "Play");
-    ov::LabelBox("ClaimCaption", claimFace.gameObject(), kCentre, {40, 36}, {400, 60},
+    ov::LabelBox("ClaimCaption", claimFace.gameObject(), kCentre, {40, 36}, {440, 60},
                  "WATCH AD & CLAIM", 36, Color::White(), true);
     Icon("ClaimCoin", claimFace.gameObject(), kCentre, {-50, -30}, 64, "Coin");
     engine::Text& claimCoins = ov::LabelBox("TxtCoinsClaim", claimFace.gameObject(), kCentre,

@@ -67,10 +67,11 @@ void ForEachDrawable(const Runtime& rt, const std::function<void(const DrawItem&
             } else if (auto* txt = dynamic_cast<Text*>(g)) {
                 if (txt->text.empty()) continue;
                 it.kind = DrawItem::Kind::Text;
-                it.text = txt->text;
+                const int size = txt->ResolvedFontSize();
+                it.text = txt->LaidOut(size);
                 it.alignment = txt->alignment;
                 it.bold = txt->bold;
-                it.fontSize = float(txt->ResolvedFontSize()) * glm::length(glm::vec2(toScreen[1]));
+                it.fontSize = float(size) * glm::length(glm::vec2(toScreen[1]));
                 Place(it, toScreen, n.frame.local);
             } else {
                 continue;

@@ -297,6 +297,69 @@ TEST_F(UiDraw, BestFitShrinksToTheRectAndMeasurerCanBeReplaced) {
     Text::SetMeasurer(nullptr);
 }
 
+// Every glyph, the space included, one font size wide: widths are easy to count.
+struct MonoMeasurer {
+    MonoMeasurer() {
+        Text::SetMeasurer([](std::string_view s, int fs, bool) {
+            float widest = 0;
+            int lines = 1;
+            size_t run = 0;
+            for (char c : s) {
+                if (c == '\n') {
+                    ++lines;
+                    run = 0;
+                    continue;
+                }
+                widest = std::max(widest, float(++run * size_t(fs)));
+            }
+            return glm::vec2(widest, float(lines * fs));
+        });
+    }
+    ~MonoMeasurer() { Text::SetMeasurer(nullptr); }
+};
+
+TEST(TextWrap, BreaksBetweenWordsWithinTheWidth) {
+    MonoMeasurer mono;
+    struct Case {
+        const char* text;
+        float width;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        {"one two three", 7, "one two\nthree"},
+        {"one two three", 13, "one two three"},
+        {"one two three", 3, "one\ntwo\nthree"},       // "three" is wider: a line of its own
+        {"unbreakable word", 4, "unbreakable\nword"},  // no break inside a word
+        {"a b\nc d", 3, "a b\nc d"},                   // the text's own breaks stay
+        {"a b c d", 3, "a b\nc d"},
+        {"one two", 0, "one two"},  // no rectangle: nothing to wrap to
+        {"", 5, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Text::Wrap(c.text, 1, false, c.width), c.wrapped) << c.text << " / " << c.width;
+}
+
+TEST_F(UiDraw, TextIsDrawnWrappedAndBestFitCountsTheWrappedLines) {
+    MonoMeasurer mono;
+    auto& rt = *ui::CreateElement("help", &canvas->gameObject()).GetComponent<RectTransform>();
+    rt.sizeDelta = {200, 100};
+    auto& t = rt.gameObject().AddComponent<Text>();
+    t.text = "drag two equal units together";  // 29 glyphs, five words
+    t.fontSize = 20;
+    const DrawItem* it = Item("help");
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->text, "drag two\nequal\nunits\ntogether");
+
+    // One line would have to shrink to 6; wrapped, 25 fits: four lines of at most 8 glyphs.
+    t.bestFit = true;
+    t.minSize = 4;
+    t.maxSize = 40;
+    EXPECT_EQ(t.ResolvedFontSize(), 25);
+    t.wrap = false;
+    EXPECT_EQ(t.ResolvedFontSize(), 6);
+    EXPECT_EQ(Item("help")->text, t.text);
+}
+
 TEST_F(UiDraw, PopupPanelScalesInAndItsTweenDiesWithIt) {
     auto& panel = Box("panel", {540, 960}, {800, 800});
     panel.transform().localScale = {0, 0, 0};
