@@ -1,6 +1,7 @@
 #pragma once
-// A game scene for the match controller: the save store, the board, the camera rig, targeting,
-// stats, the shipped coin tables and the sixteen unit factories, with the outside services faked
+// A game scene for the match controller, wired by the game's installer: the save store, the
+// board, the camera rig, targeting, stats, the shipped coin tables and the sixteen unit
+// factories of the Normal theme, with the outside services faked
 // (a ready rewarded ad and interstitial, the review prompt). Optional: a tutorial controller with
 // a step list of a given length and the screen fade. The scene is registered as "GamePlay", so
 // the controller's reload builds it again.
@@ -9,30 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "content/board/BoardContent.h"
-#include "content/effects/EffectsContent.h"
-#include "content/units/UnitTemplates.h"
-#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
-#include "engine/di/Container.h"
-#include "engine/ui/Canvas.h"
 #include "game/data/DBController.h"
-#include "game/data/DataAllCharacterScriptTable.h"
 #include "game/gameplay/Block.h"
 #include "game/gameplay/BoardSetup.h"
-#include "game/gameplay/CameraController.h"
 #include "game/gameplay/CurrencyController.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/TutorialController.h"
 #include "game/services/AdsController.h"
 #include "game/services/InAppReviewController.h"
-#include "game/ui/UIScreenFade.h"
-#include "game/units/CharacterAnimation.h"
-#include "game/units/EffectController.h"
-#include "game/units/EffectHandler.h"
-#include "game/units/ManagementCharacterInfo.h"
-#include "game/units/TargetChoosingController.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/MatchScene.h"
+#include "tests/support/ServiceWorld.h"
 
 namespace tl::test {
 
@@ -109,69 +96,12 @@ public:
 
 private:
     void Build() {
-        auto& gameplayObj = engine::GameObject::Create("GamePlay");
-        gameplayObj.AddComponent<GamePlayController>();
-        engine::GameObject::Create("TargetChooser").AddComponent<TargetChoosingController>();
-        auto& infoObj = engine::GameObject::Create("InfoCharManager");
-        infoObj.AddComponent<ManagementCharacterInfo>().SetDataAllCharacters(
-            DataAllCharacterScriptTable::ForTheme(GameTheme::Normal));
-        auto& currencyObj = engine::GameObject::Create("Currency");
-        currencyObj.AddComponent<CurrencyController>();
-        BoardSetup& board = content::board::BuildBoard();
-        engine::GameObject* cameraObj = nullptr;
-        if (options_.withCamera) cameraObj = &content::board::BuildCameraRig().gameObject();
-        engine::GameObject* fxObj = nullptr;
-        engine::GameObject* effectsObj = nullptr;
-        if (options_.withEffects) {
-            fxObj = &content::effects::BuildEffectHandler().gameObject();
-            effectsObj = &content::effects::BuildEffectController().gameObject();
-        }
-        engine::GameObject* fadeObj = nullptr;
-        if (options_.withFade) {
-            engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-            canvas.AddComponent<engine::Canvas>();
-            fadeObj = &content::effects::BuildScreenFade(canvas).gameObject();
-        }
-        engine::GameObject* tutorialObj = nullptr;
-        if (options_.tutorialSteps > 0) {
-            tutorialObj = &engine::GameObject::Create("Tutorial");
-            std::vector<TutorialController::Step> steps(
-                static_cast<size_t>(options_.tutorialSteps), [](TutorialController&) {
-                    DBController& db = *DBController::Instance();
-                    db.STAGE_TUTORIAL(db.STAGE_TUTORIAL() + 1);
-                });
-            tutorialObj->AddComponent<TutorialController>().ConfigureScene(steps, nullptr, nullptr);
-        }
-        engine::GameObject* boardObj = &board.gameObject();
-        engine::di::InstallScene(
-            [=, &gameplayObj, &infoObj, &currencyObj](engine::di::Container& c) {
-                c.Bind<BoardSetup>().FromComponentOn(*boardObj).AsSingle();
-                if (cameraObj) c.Bind<CameraController>().FromComponentOn(*cameraObj).AsSingle();
-                if (fxObj) c.Bind<EffectHandler>().FromComponentOn(*fxObj).AsSingle();
-                if (effectsObj) c.Bind<EffectController>().FromComponentOn(*effectsObj).AsSingle();
-                if (fadeObj) c.Bind<UIScreenFade>().FromComponentOn(*fadeObj).AsSingle();
-                if (tutorialObj)
-                    c.Bind<TutorialController>().FromComponentOn(*tutorialObj).AsSingle();
-                c.Bind<ICharacterAnimation>()
-                    .To<CharacterAnimation>()
-                    .FromComponentInChildren(true)
-                    .AsTransient();
-                c.Bind<GamePlayController>().FromComponentOn(gameplayObj).AsSingle();
-                c.Bind<ITargetChooser>()
-                    .To<TargetChoosingController>()
-                    .FromComponentInHierarchy()
-                    .AsSingle();
-                c.Bind<ManagementCharacterInfo>().FromComponentOn(infoObj).AsSingle();
-                c.Bind<CurrencyController>().FromComponentOn(currencyObj).AsSingle().NonLazy();
-                for (int level = 1; level <= 8; ++level) {
-                    c.BindFactory<CharacterBase>(engine::Format("ShortLevel{0}", level))
-                        .FromTemplate(content::units::UnitTemplate(GameTheme::Normal,
-                                                                   CharacterRange::Short, level));
-                    c.BindFactory<CharacterBase>(engine::Format("LongLevel{0}", level))
-                        .FromTemplate(content::units::UnitTemplate(GameTheme::Normal,
-                                                                   CharacterRange::Long, level));
-                }
-            });
+        MatchSceneOptions scene;
+        scene.withCamera = options_.withCamera;
+        scene.withEffects = options_.withEffects;
+        scene.withFade = options_.withFade;
+        scene.tutorialSteps = options_.tutorialSteps;
+        BuildMatchScene(scene);
     }
 
     MatchOptions options_;

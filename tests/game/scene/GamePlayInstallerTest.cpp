@@ -18,7 +18,7 @@
 #include "game/units/EffectHandler.h"
 #include "game/units/ITargetChooser.h"
 #include "game/units/ManagementCharacterInfo.h"
-#include "tests/game/scene/GameSceneWorld.h"
+#include "tests/support/GameSceneWorld.h"
 
 namespace tl::test {
 namespace {

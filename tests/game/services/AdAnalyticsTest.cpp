@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/AdAnalytics.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

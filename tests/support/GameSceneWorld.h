@@ -1,22 +1,28 @@
 #pragma once
-// The whole game scene as the game builds it, on the fake services and a recording vibrator,
-// with helpers that drive the pointer as a finger would. The save store persists across loads of
-// the scene, as on the device.
+// The game as the app assembles it: the First, Loading and game scenes through their real
+// registration, on the fake services installed where the app installs its local stand-ins (ads,
+// analytics, attribution, review, reachability, settings, a recording vibrator and audio), driven
+// through the pointer snapshot as a finger drives it. The save store persists across scene
+// loads, as on the device.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/art/ArtLibrary.h"
 #include "content/board/BoardContent.h"
+#include "content/scenes/FirstScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/scenes/LongLivedServices.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/DBController.h"
 #include "game/gameplay/Block.h"
 #include "game/gameplay/BoardSetup.h"
@@ -24,29 +30,85 @@
 #include "game/gameplay/InputHandler.h"
 #include "game/gameplay/TutorialController.h"
 #include "game/gameplay/Vibration.h"
+#include "game/ui/IPopup.h"
 #include "game/ui/UIController.h"
 #include "game/units/CharacterBase.h"
+#include "platform/reachability/FakeReachability.h"
 #include "platform/vibrator/FakeVibrator.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 namespace tl::test {
 
 class GameSceneWorld : public ServiceWorld {
 public:
-    GameSceneWorld() {
+    explicit GameSceneWorld(
+        std::shared_ptr<const platform::Settings> settings = nullptr,
+        std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>())
+        : ServiceWorld(std::move(store), settings) {
+        Services::Install({ads, analytics, attribution, review, std::move(settings), reachability});
         engine::Screen::width = 540;
         engine::Screen::height = 960;
         engine::Input::Reset();
         engine::Audio::SetBackend(audio);
         Vibration::SetVibrator(vibrator);
+        // Drawn once per test process.
         content::art::ArtLibrary::Build();
         engine::ui::Install(runtime());
+        content::RegisterFirstScene(runtime());
+        content::RegisterLoadingScene(runtime(), [] { return false; });
         content::RegisterGameScene(runtime());
     }
     ~GameSceneWorld() {
         engine::Input::Reset();
         Vibration::SetVibrator(nullptr);
         engine::Audio::SetBackend(nullptr);
+    }
+
+    // ---- the assembled game
+
+    bool InGame() const {
+        return const_cast<GameSceneWorld*>(this)->runtime().activeScene() == content::kGameScene;
+    }
+    template <class F>
+    bool StepUntil(F done, float seconds) {
+        for (int i = 0; i < int(seconds / kStep) && !done(); ++i) Step();
+        return done();
+    }
+    // Opens the First scene and runs the game as it starts on the phone, until a match is in its
+    // set-up and the opening fade is over. `beforeLoading` runs while the First scene waits, as
+    // an SDK's callback would arrive then.
+    bool Launch(const std::function<void()>& beforeLoading = {}) {
+        runtime().LoadSceneNow(content::kFirstScene);
+        Step();
+        if (beforeLoading) beforeLoading();
+        if (!StepUntil([&] { return InGame(); }, 20.0f)) return false;
+        return InSetup();
+    }
+    // After a reload of the game scene: the new match is in its set-up, the fade over.
+    bool InSetup() {
+        if (!StepUntil(
+                [&] {
+                    auto* g = engine::FindObjectOfType<GamePlayController>();
+                    return g && g->State() == GameState::Setup;
+                },
+                10.0f))
+            return false;
+        StepSeconds(1.5f);
+        return true;
+    }
+    // The fake ad SDK reports itself ready and fills the interstitial and rewarded units.
+    void FillAds() {
+        ads->FinishInitialization();
+        Step();
+        ads->CompleteLoad(content::kInterstitialAdUnit);
+        ads->CompleteLoad(content::kRewardedAdUnit);
+        Step();
+    }
+    // A remote update as the analytics service delivers it.
+    void PushRemote(const std::vector<std::pair<std::string, std::string>>& values) {
+        for (const auto& [key, value] : values) analytics->SetRemoteValue(key, value);
+        analytics->PushRemoteConfigUpdate();
+        Step();
     }
 
     // Loads the scene and lets the start, the fade and any opening popup run.
@@ -111,6 +173,30 @@ public:
         engine::Input::PushPress(p);
         Step();
     }
+    // A press and a release where a finger touches and lifts.
+    void Tap(glm::vec2 p, int settleFrames = 1) {
+        Press(p);
+        Release(p);
+        Step(settleFrames);
+    }
+    // A tap on the middle of the button, as a player presses it: it works only when nothing
+    // covers it and it takes clicks.
+    void Click(const engine::Component& c, int settleFrames = 20) {
+        auto* rt = c.GetComponent<engine::RectTransform>();
+        ASSERT_NE(rt, nullptr) << c.gameObject().name();
+        Tap(rt->ScreenRect().center(), settleFrames);
+    }
+    // A fully open popup's control of that name, once it is shown and usable.
+    engine::Button* OpenControl(const std::string& name) {
+        for (IPopup* popup : runtime().FindObjectsOfType<IPopup>()) {
+            if (!popup->Main() || popup->Main()->localScale.x < 0.99f) continue;
+            for (engine::Button* b : popup->gameObject().GetComponentsInChildren<engine::Button>())
+                if (b->gameObject().name() == name && b->gameObject().activeInHierarchy() &&
+                    b->IsInteractable())
+                    return b;
+        }
+        return nullptr;
+    }
     // Slides the held finger to `p` and keeps it there long enough for the unit to follow.
     void MoveAndHold(glm::vec2 from, glm::vec2 to, int holdFrames = 64) {
         for (int i = 1; i <= 12; ++i) {
@@ -141,6 +227,8 @@ public:
         std::make_shared<engine::RecordingAudioBackend>();
     std::shared_ptr<platform::vibrator::FakeVibrator> vibrator =
         std::make_shared<platform::vibrator::FakeVibrator>();
+    std::shared_ptr<platform::reachability::FakeReachability> reachability =
+        std::make_shared<platform::reachability::FakeReachability>(true);
 };
 
 }  // namespace tl::test
