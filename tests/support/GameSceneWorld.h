@@ -26,6 +26,7 @@
 #include "game/data/DBController.h"
 #include "game/gameplay/Block.h"
 #include "game/gameplay/BoardSetup.h"
+#include "game/gameplay/CurrencyController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/InputHandler.h"
 #include "game/gameplay/TutorialController.h"
@@ -46,6 +47,7 @@ public:
         std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>())
         : ServiceWorld(std::move(store), settings) {
         Services::Install({ads, analytics, attribution, review, std::move(settings), reachability});
+        ResetRunTables();
         engine::Screen::width = 540;
         engine::Screen::height = 960;
         engine::Input::Reset();
@@ -59,9 +61,17 @@ public:
         content::RegisterGameScene(runtime());
     }
     ~GameSceneWorld() {
+        ResetRunTables();
         engine::Input::Reset();
         Vibration::SetVibrator(nullptr);
         engine::Audio::SetBackend(nullptr);
+    }
+
+    // Each fixture is a new run of the game: the tables read once per run are read again.
+    static void ResetRunTables() {
+        CoinTables::levelCoinData.data.clear();
+        CoinTables::coinBuyCharacterData.data.clear();
+        CoinTables::isLoaded = false;
     }
 
     // ---- the assembled game

@@ -54,6 +54,26 @@ TEST(GamePlayInstallerTest, EveryControllerOfTheSceneResolvesAndTheLoadLogsNoErr
     EXPECT_EQ(c.TryResolve<InputHandler>(), &w.input());
 }
 
+TEST(GamePlayInstallerTest, TheMatchControllerRefusesAContainerThatLacksWhatItNeeds) {
+    GameSceneWorld w;
+    w.Load(0.1f);
+    engine::GameObject& host = engine::GameObject::Create("AnotherGamePlay");
+    host.SetActive(false);
+    auto& other = host.AddComponent<GamePlayController>();
+    // The scene's own container has every binding.
+    engine::di::Resolver full(w.container(), &host);
+    EXPECT_NO_THROW(other.Inject(full));
+    // A container that forgot one names it, instead of a match that silently lacks it.
+    engine::di::Container empty;
+    engine::di::Resolver none(empty, &host);
+    try {
+        other.Inject(none);
+        ADD_FAILURE() << "no InjectError";
+    } catch (const engine::di::InjectError& e) {
+        EXPECT_NE(std::string(e.what()).find("BoardSetup"), std::string::npos) << e.what();
+    }
+}
+
 TEST(GamePlayInstallerTest, SixteenFactoriesMakeUnitsOfTheirKindAndLevel) {
     GameSceneWorld w;
     w.Load();
