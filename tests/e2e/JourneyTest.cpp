@@ -23,6 +23,7 @@
 #include "game/services/GameAnalyticRemoteTestUI.h"
 #include "game/services/InAppReviewController.h"
 #include "game/services/NetworkCheckerHub.h"
+#include "game/ui/MinigamePopup.h"
 #include "game/ui/SplashSceneController.h"
 #include "tests/support/GameSceneWorld.h"
 #include "tests/support/TempDir.h"
@@ -157,6 +158,93 @@ TEST(JourneyTest, BelowThePriceTheBuyButtonOffersARewardedAdThatPlacesTwoUnits) 
     w.Step(10);
     EXPECT_EQ(w.game().LstCharacterPlayer().size(), before + 2);
     EXPECT_EQ(w.db().COIN(), 0);
+}
+
+TEST(JourneyTest, AWonMatchsSpinClaimedThroughARewardedAdPaysTheWheelAndOpensTheNextLevel) {
+    GameSceneWorld w;
+    engine::Random::InitState(7);
+    ASSERT_TRUE(w.Launch());
+    w.FillAds();
+    SkipTutorial(w, 0);
+    // An army that wins the first level for sure.
+    std::vector<GameSceneWorld::Unit> army;
+    for (int col = 0; col < 5; ++col) {
+        army.push_back({4, col, 8, static_cast<int>(CharacterRange::Short)});
+        army.push_back({6, col, 8, static_cast<int>(CharacterRange::Long)});
+    }
+    w.StartWithBoard(army);
+    ASSERT_TRUE(w.InSetup());
+    w.Click(*w.ui().BtnPlay());
+    ASSERT_EQ(w.game().State(), GameState::Play);
+    ASSERT_TRUE(w.StepUntil([&] { return w.game().IsMatchOver(); }, 90.0f));
+    EXPECT_EQ(w.db().LEVEL(), 2);
+    ASSERT_TRUE(w.StepUntil([&] { return w.OpenControl("BtnClaimByReward") != nullptr; }, 12.0f));
+    const int64_t before = w.db().COIN();
+    engine::Handle<GamePlayController> match(&w.game());
+    w.Click(*w.OpenControl("BtnClaimByReward"), 1);
+    ASSERT_TRUE(Called(w, "ShowRewardedAd(" + std::string(content::kRewardedAdUnit) + ", )"));
+    auto* wheel = engine::FindObjectOfType<MinigamePopup>();
+    ASSERT_NE(wheel, nullptr);
+    const int64_t claim = wheel->CurrentCoins();
+    EXPECT_GT(claim, 0);
+    w.ads->Display(content::kRewardedAdUnit);
+    w.ads->GrantReward(content::kRewardedAdUnit);
+    w.ads->Hide(content::kRewardedAdUnit);
+    w.Step();
+    EXPECT_EQ(w.db().COIN(), before + claim);
+    // The claim ends in the next level's match.
+    ASSERT_TRUE(w.StepUntil([&] { return !match && w.InGame(); }, 10.0f));
+    ASSERT_TRUE(w.InSetup());
+    EXPECT_EQ(w.db().LEVEL(), 2);
+    EXPECT_EQ(w.db().COIN(), before + claim);
+}
+
+int Count(const std::vector<std::string>& calls, const std::string& call) {
+    return int(std::count(calls.begin(), calls.end(), call));
+}
+
+TEST(JourneyTest, InterstitialsFollowTheRemoteCadenceAndTheReviewPromptComesOnceAtItsCount) {
+    GameSceneWorld w;
+    engine::Random::InitState(11);
+    ASSERT_TRUE(w.Launch([&] {
+        w.PushRemote({{"turn_on_ads", "true"}, {"inter_end_1", "2"}, {"show_review", "3"}});
+    }));
+    w.FillAds();
+    SkipTutorial(w, 0);
+    std::vector<GameSceneWorld::Unit> army;
+    for (int col = 0; col < 5; ++col) army.push_back({4, col, 8, 0});
+    w.StartWithBoard(army);
+    const std::string interstitial =
+        "ShowInterstitial(" + std::string(content::kInterstitialAdUnit) + ", )";
+    std::vector<int> interstitials;
+    std::vector<size_t> reviews;
+    for (int result = 1; result <= 4; ++result) {
+        SCOPED_TRACE(result);
+        ASSERT_TRUE(w.InSetup());
+        w.Click(*w.ui().BtnPlay());
+        ASSERT_TRUE(w.StepUntil([&] { return w.game().IsMatchOver(); }, 90.0f));
+        ASSERT_TRUE(w.StepUntil([&] { return w.OpenControl("NoThanks") != nullptr; }, 12.0f));
+        interstitials.push_back(Count(w.ads->Calls(), interstitial));
+        reviews.push_back(w.review->PendingRequests());
+        // The player sees the ad out, or dismisses the store's prompt.
+        if (w.ads->Display(content::kInterstitialAdUnit)) {
+            w.ads->Hide(content::kInterstitialAdUnit);
+            w.ads->CompleteLoad(content::kInterstitialAdUnit);
+        }
+        if (w.review->PendingRequests() > 0) {
+            w.review->CompleteRequest();
+            w.Step(2);
+            w.review->CompleteLaunch();
+        }
+        engine::Handle<GamePlayController> match(&w.game());
+        w.Click(*w.OpenControl("NoThanks"));
+        ASSERT_TRUE(w.StepUntil([&] { return !match && w.InGame(); }, 10.0f));
+    }
+    // Results 2 and 4 bring an interstitial; result 3 asks for the review instead.
+    EXPECT_EQ(interstitials, (std::vector<int>{0, 1, 1, 2}));
+    EXPECT_EQ(reviews, (std::vector<size_t>{0, 0, 1, 0}));
+    EXPECT_TRUE(w.db().IS_REVIEW());
+    EXPECT_TRUE(w.ads->IsAdViewVisible(content::kBannerAdUnit));
 }
 
 TEST(JourneyTest, ARestartAtASavedLevelShowsAndChargesTheRealPrices) {
