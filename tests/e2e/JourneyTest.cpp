@@ -148,8 +148,7 @@ TEST(JourneyTest, BelowThePriceTheBuyButtonOffersARewardedAdThatPlacesTwoUnits) 
     const size_t before = w.game().LstCharacterPlayer().size();
     ButtonBuyCharacterHandler* buy = w.ui().ShortBuyCharHandler();
     ASSERT_NE(buy, nullptr);
-    EXPECT_EQ(buy->ImgSelfBtn()->sprite, buy->SprWatchAdStatus())
-        << "price " << buy->ShownPrice();
+    EXPECT_EQ(buy->ImgSelfBtn()->sprite, buy->SprWatchAdStatus()) << "price " << buy->ShownPrice();
     w.Click(*buy->BtnSelf());
     ASSERT_TRUE(Called(w, "ShowRewardedAd(" + std::string(content::kRewardedAdUnit) + ", )"));
     w.ads->Display(content::kRewardedAdUnit);
