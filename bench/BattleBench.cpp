@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/SqliteStore.h"
 #include "game/units/CharacterWeapon.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

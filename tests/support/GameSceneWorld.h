@@ -179,22 +179,16 @@ public:
         const glm::vec3 at = cell(row, col).transform().position() + game().OffsetCharacter();
         return Screen(at + glm::vec3(0.0f, 0.3f, 0.0f));
     }
-    void Press(glm::vec2 p) {
-        engine::Input::PushPress(p);
-        Step();
-    }
-    // A press and a release where a finger touches and lifts.
-    void Tap(glm::vec2 p, int settleFrames = 1) {
-        Press(p);
-        Release(p);
-        Step(settleFrames);
-    }
-    // A tap on the middle of the button, as a player presses it: it works only when nothing
-    // covers it and it takes clicks.
-    void Click(const engine::Component& c, int settleFrames = 20) {
-        auto* rt = c.GetComponent<engine::RectTransform>();
-        ASSERT_NE(rt, nullptr) << c.gameObject().name();
-        Tap(rt->ScreenRect().center(), settleFrames);
+    // Taps in the game wait for the popups' and the HUD's tweens to move on.
+    using World::Click;
+    void Click(const engine::Component& c, int settleFrames = 20) { World::Click(c, settleFrames); }
+    // Slides the held finger to `p` and keeps it there long enough for the unit to follow.
+    void MoveAndHold(glm::vec2 from, glm::vec2 to, int holdFrames = 64) {
+        for (int i = 1; i <= 12; ++i) {
+            engine::Input::PushMove(glm::mix(from, to, float(i) / 12.0f));
+            Step();
+        }
+        Step(holdFrames);
     }
     // A fully open popup's control of that name, once it is shown and usable.
     engine::Button* OpenControl(const std::string& name) {
@@ -206,24 +200,6 @@ public:
                     return b;
         }
         return nullptr;
-    }
-    // Slides the held finger to `p` and keeps it there long enough for the unit to follow.
-    void MoveAndHold(glm::vec2 from, glm::vec2 to, int holdFrames = 64) {
-        for (int i = 1; i <= 12; ++i) {
-            engine::Input::PushMove(glm::mix(from, to, float(i) / 12.0f));
-            Step();
-        }
-        Step(holdFrames);
-    }
-    void Release(glm::vec2 p) {
-        engine::Input::PushRelease(p);
-        Step();
-    }
-    void Drag(glm::vec2 from, glm::vec2 to) {
-        Press(from);
-        MoveAndHold(from, to);
-        Release(to);
-        Step(2);
     }
     // Vibrations of that length recorded so far.
     int Vibrations(long ms) const {

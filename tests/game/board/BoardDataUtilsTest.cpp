@@ -8,7 +8,7 @@
 #include "engine/json/Json.h"
 #include "game/gameplay/BoardDataUtils.h"
 #include "tests/support/TempDir.h"
-#include "tests/game/board/BoardWorld.h"
+#include "tests/support/BoardWorld.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/ui/MyCardController.h"
 #include "game/ui/NewCharacterPopup.h"
 #include "game/ui/SettingPopup.h"
-#include "tests/game/popups/PopupWorld.h"
+#include "tests/support/PopupWorld.h"
 #include "tests/game/units/FakeUnit.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/ui/SpriteCatalog.h"
 #include "game/ui/StatText.h"
 #include "game/ui/UIController.h"
-#include "tests/game/popups/PopupWorld.h"
+#include "tests/support/PopupWorld.h"
 #include "tests/game/units/FakeUnit.h"
 
 namespace {

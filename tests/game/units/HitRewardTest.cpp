@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "game/units/CharacterHealBar.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

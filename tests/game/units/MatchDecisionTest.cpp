@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 #include "tests/game/units/FakeUnit.h"
 
 namespace {

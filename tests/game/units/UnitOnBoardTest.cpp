@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/Block.h"
 #include "game/units/EffectTextMoveUp.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 
