@@ -262,7 +262,7 @@ TEST(JourneyTest, ARestartAtASavedLevelShowsAndChargesTheRealPrices) {
     ButtonBuyCharacterHandler* buy = w.ui().ShortBuyCharHandler();
     ASSERT_NE(buy, nullptr);
     const int64_t price = buy->ShownPrice();
-    if (price == 0) GTEST_SKIP() << "waits for the price tables to load before the first price";
+    EXPECT_GT(price, 0);
     EXPECT_EQ(buy->ImgSelfBtn()->sprite, buy->SprCoinStatus());
     EXPECT_NE(buy->TxtCoinToBuy()->text, "0");
     ASSERT_TRUE(w.InSetup());
