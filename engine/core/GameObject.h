@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,17 @@
 namespace engine {
 
 struct Template;
+
+namespace detail {
+template <class T>
+concept PublicUpdate = requires {
+    &T::Update;
+};
+template <class T>
+concept PublicLateUpdate = requires {
+    &T::LateUpdate;
+};
+}  // namespace detail
 
 class GameObject : public Object {
 public:
@@ -38,6 +50,9 @@ public:
     T& AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        Component& base = ref;
+        base.callbacks_ = CallbacksOf<T>();
+        base.isTransform_ = std::is_base_of_v<Transform, T>;
         Attach(std::move(c));
         return ref;
     }
@@ -84,8 +99,25 @@ public:
 
 private:
     friend class Runtime;
+    friend class ObjectStore;
     friend class Transform;
     void Attach(std::unique_ptr<Component> c);
+    // A callback counts as overridden when the class (or a base below Component) declares it;
+    // one that is not public to us must have been declared again, so it counts too.
+    template <class T>
+    static constexpr unsigned CallbacksOf() {
+        using Plain = void (Component::*)();
+        unsigned bits = 0;
+        if constexpr (!detail::PublicUpdate<T>)
+            bits |= kCallsUpdate;
+        else if constexpr (!std::is_same_v<decltype(&T::Update), Plain>)
+            bits |= kCallsUpdate;
+        if constexpr (!detail::PublicLateUpdate<T>)
+            bits |= kCallsLateUpdate;
+        else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>)
+            bits |= kCallsLateUpdate;
+        return bits;
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
