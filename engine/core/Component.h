@@ -67,7 +67,8 @@ private:
     friend class ObjectStore;
     GameObject* gameObject_ = nullptr;
     unsigned callbacks_ = kCallsUpdate | kCallsLateUpdate;
-    bool isTransform_ = false;  // no lifecycle of its own
+    bool isTransform_ = false;   // no lifecycle of its own
+    std::uint32_t classId_ = 0;  // numbers the most-derived class
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

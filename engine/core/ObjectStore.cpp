@@ -229,20 +229,15 @@ void ObjectStore::FreeDestroyed() {
     if (destroyQueue_.empty() || walking()) return;
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
-    std::unordered_set<Component*> dying;
-    auto collect = [&](GameObject& g, auto& self) -> void {
-        for (auto& c : g.components_) dying.insert(c.get());
+    // Everything under a queued object goes, a child added after the Destroy included; marking
+    // it lets the lists drop exactly what is freed.
+    auto mark = [](GameObject& g, auto& self) -> void {
+        for (auto& c : g.components_) c->destroyed_ = true;
         for (auto& ch : g.children_) self(*ch, self);
     };
-    for (auto& h : queue) {
-        Object* o = h.get();
-        if (!o) continue;
-        if (auto* g = dynamic_cast<GameObject*>(o))
-            collect(*g, collect);
-        else
-            dying.insert(static_cast<Component*>(o));
-    }
-    auto isDying = [&](Component* c) { return dying.count(c) > 0; };
+    for (auto& h : queue)
+        if (auto* g = dynamic_cast<GameObject*>(h.get())) mark(*g, mark);
+    auto isDying = [](Component* c) { return c->IsDestroyed(); };
     std::erase_if(registry_, isDying);
     std::erase_if(updates_, isDying);
     std::erase_if(lateUpdates_, isDying);

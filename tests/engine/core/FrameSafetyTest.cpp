@@ -100,3 +100,22 @@ INSTANTIATE_TEST_SUITE_P(AskedFrom, LoadInsideAWalk,
                          });
 
 }  // namespace
+
+namespace {
+// A child made under an object already destroyed goes with it; the frame must not keep walking
+// its freed components.
+TEST(FreeAtEndOfFrame, TakesAChildAddedAfterTheDestroy) {
+    tl::test::World world;
+    int updates = 0;
+    auto& doomed = GameObject::Create("doomed");
+    Destroy(doomed);
+    auto& late = GameObject::Create("late child", &doomed);
+    late.AddComponent<Follower>().updates = &updates;
+    Handle<GameObject> child(late);
+    world.Step();
+    EXPECT_FALSE(child);
+    const int seen = updates;
+    world.Step(2);
+    EXPECT_EQ(updates, seen);
+}
+}  // namespace
