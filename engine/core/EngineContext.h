@@ -1,14 +1,17 @@
 #pragma once
-// The engine's process-wide state in one place: the frame clock, the pointer, the screen size,
-// the render quality, the application's frame cap and the predicate a routine's wait is parked
-// in. The static facades (Time, Input, Screen, QualitySettings, Application) read and write it;
-// each new runtime resets it whole, so a fixture needs no reset of its own.
+// The engine's process-wide state in one place: the current runtime, the frame clock, the
+// pointer, the screen size, the render quality, the application's frame cap and the predicate a
+// routine's wait is parked in. The static facades (Runtime::Current, Time, Input, Screen,
+// QualitySettings, Application) read and write it; each new runtime resets it whole, so a
+// fixture needs no reset of its own.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <glm/glm.hpp>
 
 namespace engine {
+
+class Runtime;
 
 struct PointerState {
     bool down = false;         // pressed this frame
@@ -40,6 +43,7 @@ struct EngineContext {
         int height = 960;
     };
 
+    Runtime* runtime = nullptr;  // the current one, which the static facades act on
     Clock clock;
     Pointer pointer;
     Display screen;

@@ -16,8 +16,8 @@ Runtime::Runtime()
       scheduler_(std::make_unique<Scheduler>()),
       objects_(std::make_unique<ObjectStore>(*scheduler_, *tweens_)),
       scenes_(std::make_unique<SceneDirector>(*objects_)) {
-    current_ = this;
     engineContext.Reset();
+    current_ = this;
 }
 
 Runtime::~Runtime() {

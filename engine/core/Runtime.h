@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -121,7 +122,7 @@ private:
 
     friend class Transform;
     friend class Component;
-    static inline Runtime* current_ = nullptr;
+    static inline Runtime*& current_ = engineContext.runtime;
 
     // Declared in the order they depend on each other: the store stops routines and kills
     // tweens while it frees, and the director loads through the store.

@@ -6,11 +6,12 @@
 #include "engine/core/Component.h"
 #include "game/data/CoinBuyCharacterData.h"
 #include "game/data/LevelCoinData.h"
+#include "game/gameplay/RunState.h"
 
 struct CoinTables {
-    static inline LevelCoinData levelCoinData;
-    static inline CoinBuyCharacterData coinBuyCharacterData;
-    static inline bool isLoaded = false;
+    static inline LevelCoinData& levelCoinData = runState.coins.levelCoinData;
+    static inline CoinBuyCharacterData& coinBuyCharacterData = runState.coins.coinBuyCharacterData;
+    static inline bool& isLoaded = runState.coins.isLoaded;
 
     // Reads both tables the first time in a run; a missing or unreadable table is logged and
     // left empty, and is not tried again.
