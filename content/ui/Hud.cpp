@@ -6,6 +6,7 @@
 #include "content/art/PixelCanvas.h"
 #include "content/effects/EffectsContent.h"
 #include "content/overlays/OverlayWidgets.h"
+#include "content/ui/ScreenStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,15 +27,7 @@ using engine::GameObject;
 using engine::RectTransform;
 namespace ov = content::overlays;
 
-const glm::vec2 kTopLeft{0.0f, 1.0f};
-const glm::vec2 kTopRight{1.0f, 1.0f};
-const glm::vec2 kTop{0.5f, 1.0f};
-const glm::vec2 kBottom{0.5f, 0.0f};
-const glm::vec2 kLeft{0.0f, 0.5f};
-const glm::vec2 kCentre{0.5f, 0.5f};
-
 const Color kInk(0.12f, 0.1f, 0.16f, 1.0f);
-const Color kCoinGold(1.0f, 0.83f, 0.25f, 1.0f);
 
 constexpr int kBuyWidth = 330;
 constexpr int kBuyHeight = 210;
@@ -65,15 +58,6 @@ const Faces& ButtonFaces() {
                              DrawButtonFace("PlayFace", Color(1.0f, 0.66f, 0.25f),
                                             Color(0.9f, 0.34f, 0.12f), kBuyWidth, kBuyHeight)};
     return faces;
-}
-
-engine::Image& Icon(const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 pos,
-                    float size, const char* icon, Color tint = Color::White()) {
-    engine::Image& image = ov::Box(name, parent, anchor, pos, {size, size}, tint);
-    image.sprite = art::ArtLibrary::Sprite(icon);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
 }
 
 // A round icon button on a dark disc.

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "game/services/GameAnalyticRemoteConfig.h"
@@ -21,6 +22,10 @@ struct CastCase {
     std::optional<int> asInt;
     std::optional<bool> asBool;
 };
+
+void PrintTo(const CastCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class RemoteCastTest : public ::testing::TestWithParam<CastCase> {};
 
@@ -174,6 +179,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, RemoteConfigBadValueTest,
                          ::testing::Values("c_fly_ads", "theme_game", "fly_ads", "turn_on_ads",
                                            "show_review"),
                          [](const auto& info) { return info.param; });
+
+TEST_F(RemoteConfigTest, AHugeBadValueIsQuotedByItsStartOnly) {
+    ReadyAds();
+    const std::string huge = "9" + std::string(1 << 20, 'x');
+    engine::LogCapture log;
+    Push({{"c_fly_ads", huge}});
+    ASSERT_TRUE(log.HasError("Can not cast string to int \n Detail: "));
+    for (const engine::LogCapture::Line& line : log.Lines()) {
+        if (line.level != engine::LogLevel::Error) continue;
+        EXPECT_LT(line.text.size(), 200u);
+        EXPECT_NE(line.text.find("\"9xxx"), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find("(1048577 bytes)"), std::string::npos) << line.text;
+    }
+}
 
 TEST_F(RemoteConfigTest, ListsTheNinePropertiesInOrder) {
     Push({{"turn_on_ads", "true"}, {"c_fly_ads", "-3"}});

@@ -10,6 +10,7 @@
 #include "engine/io/MemoryStore.h"
 #include "engine/io/SqliteStore.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/data/ReleaseCheatState.h"
 #include "game/tools/DebugMode.h"
 #include "game/tools/GlobalCanvas.h"
@@ -242,9 +243,33 @@ TEST(DebugUnlockTest, WithoutAWellFormedConfiguredCodeTheUnlockIsOff) {
     }
 }
 
+TEST(DebugUnlockTest, TheCodeFieldShowsAMaskNotTheTypedText) {
+    auto store = NewStore();
+    Launch launch(store);
+    launch.TapPattern(launch.tool->tapSequence);
+    const std::string partial = std::string(kCode).substr(0, 12);
+    launch.world.Type(partial);
+    engine::InputField& field = *launch.tool->inputCode;
+    ASSERT_EQ(field.text(), partial);
+    ASSERT_NE(field.textComponent.get(), nullptr);
+    EXPECT_EQ(field.textComponent->text, std::string(partial.size(), '*'));
+    launch.world.Backspace();
+    EXPECT_EQ(field.textComponent->text, std::string(partial.size() - 1, '*'));
+}
+
+// Keeps every line reaching the capture, whatever the unlock decides about the log switch.
+struct ForcedLog {
+    ForcedLog() { engine::Log::SetForced(true); }
+    ~ForcedLog() {
+        engine::Log::SetForced(false);
+        engine::Log::SetEnabled(false);
+    }
+};
+
 TEST(DebugUnlockTest, NeverLogsTheCode) {
     auto store = NewStore();
     engine::LogCapture log;
+    ForcedLog forced;
     {
         Launch launch(store);
         launch.TapPattern(launch.tool->tapSequence);
