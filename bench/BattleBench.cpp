@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/SqliteStore.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WorldPainter.h"
 #include "game/units/CharacterWeapon.h"
 #include "tests/game/units/BattleWorld.h"
 
@@ -51,6 +54,31 @@ void BM_BattleFrameFullBoard(benchmark::State& state) {
         static_cast<double>(w.runtime().FindObjectsOfType<CharacterWeapon>().size());
 }
 BENCHMARK(BM_BattleFrameFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The world list of a full board of the most dressed units (level 8), as the battle view draws
+// it: every part of every figure projected and sorted.
+void BM_PaintFullBoardOfTopLevels(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    BattleWorld::Options o;
+    o.withBoard = true;
+    o.withEffects = true;  // the camera rig
+    BattleWorld w(o);
+    FillBoard(w, 8, 8);
+    w.Step(2);
+    auto view = engine::RenderSystem::MainCameraView();
+    if (!view) {
+        state.SkipWithError("no camera");
+        return;
+    }
+    engine::DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        engine::PaintWorld(*view, w.runtime(), list);
+        benchmark::DoNotOptimize(list.items().data());
+    }
+    state.counters["items"] = static_cast<double>(list.items().size());
+}
+BENCHMARK(BM_PaintFullBoardOfTopLevels)->Unit(benchmark::kMicrosecond);
 
 // A store on a fresh file under /tmp, as the device's: every hit's coins are on disk at once.
 struct TempDir {

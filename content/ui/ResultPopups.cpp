@@ -38,6 +38,7 @@ constexpr float kPanelWidth = 960;
 constexpr float kPanelHeight = 1560;
 constexpr float kWheelSize = 560;
 constexpr float kWheelY = -10;
+constexpr float kNeedleSize = 90;
 constexpr float kWheelDegreesPerSecond = 240;
 constexpr int kWheelPixels = 512;
 
@@ -60,7 +61,7 @@ PopupFrame Frame(GameObject& popup, bool withCover, glm::vec2 panelSize, bool pa
     panel.pivot = kCentre;
     if (panelVisible) {
         auto& image = panel.gameObject().AddComponent<engine::Image>();
-        image.sprite = art::ArtLibrary::Panel(int(panelSize.x / 4), int(panelSize.y / 4), 22);
+        image.sprite = art::ArtLibrary::Panel(int(panelSize.x), int(panelSize.y), 88);
         image.color = kPanelColour;
     }
     panel.transform().localScale = glm::vec3(0.0f);
@@ -95,7 +96,7 @@ engine::SpriteRef WheelPicture() {
     static engine::SpriteRef picture;
     if (picture) return picture;
     const int n = kWheelPixels;
-    art::PixelCanvas canvas(n, n);
+    art::PixelCanvas canvas(n, n, art::ArtLibrary::PixelsPerUnit() * kWheelSize / float(n));
     const glm::vec2 c{n * 0.5f, n * 0.5f};
     const float outer = n * 0.5f - 2;
     const float inner = outer - 18;
@@ -114,7 +115,7 @@ engine::SpriteRef WheelPicture() {
     });
     canvas.Fill(art::sdf::Circle(c, n * 0.09f), Color(0.98f, 0.78f, 0.2f));
     canvas.Fill(art::sdf::Circle(c, n * 0.06f), Color(0.3f, 0.2f, 0.1f));
-    picture = engine::Sprite::Make("LuckyWheel", n, n, canvas.ToRgba());
+    picture = canvas.ToSprite("LuckyWheel");
     return picture;
 }
 
@@ -122,10 +123,10 @@ engine::SpriteRef WheelPicture() {
 engine::SpriteRef NeedlePicture() {
     static engine::SpriteRef picture;
     if (picture) return picture;
-    art::PixelCanvas canvas(96, 96);
+    art::PixelCanvas canvas(96, 96, art::ArtLibrary::PixelsPerUnit() * kNeedleSize / 96.0f);
     canvas.Fill(art::sdf::Polygon({{10, 8}, {86, 8}, {48, 90}}), Color(0.35f, 0.05f, 0.08f));
     canvas.Fill(art::sdf::Polygon({{20, 14}, {76, 14}, {48, 76}}), Color(0.95f, 0.2f, 0.25f));
-    picture = engine::Sprite::Make("WheelNeedle", 96, 96, canvas.ToRgba());
+    picture = canvas.ToSprite("WheelNeedle");
     return picture;
 }
 
@@ -150,7 +151,7 @@ WinPopup& BuildWinPopup(GameObject& canvas) {
     engine::Text& coins = CoinsRow(panel);
     engine::Image& badge =
         ov::Box("LevelBonus", panel, kTop, {0, -325}, {560, 80}, Color(0.95f, 0.35f, 0.55f));
-    badge.sprite = art::ArtLibrary::Panel(140, 24, 11);
+    badge.sprite = art::ArtLibrary::Panel(560, 80, 40);
     ov::Label(badge.gameObject(), "LEVEL BONUS x10", 50, Color::White(),
               engine::TextAnchor::MiddleCenter, true);
     badge.gameObject().SetActive(false);
@@ -221,10 +222,10 @@ struct ClaimButton {
 ClaimButton Claim(GameObject& panel) {
     engine::Image& claimFace = ov::Box("BtnClaimByReward", panel, kCentre, {0, -420}, {560, 170},
                                        Color(0.45f, 0.8f, 0.35f));
-    claimFace.sprite = art::ArtLibrary::Panel(140, 42, 18);
+    claimFace.sprite = art::ArtLibrary::Panel(560, 170, 72);
     auto& claim = claimFace.gameObject().AddComponent<engine::Button>();
     Icon("AdIcon", claimFace.gameObject(), {0.0f, 0.5f}, {30, 0}, 90, "Play");
-    ov::LabelBox("ClaimCaption", claimFace.gameObject(), kCentre, {40, 36}, {400, 60},
+    ov::LabelBox("ClaimCaption", claimFace.gameObject(), kCentre, {40, 36}, {440, 60},
                  "WATCH AD & CLAIM", 36, Color::White(), true);
     Icon("ClaimCoin", claimFace.gameObject(), kCentre, {-50, -30}, 64, "Coin");
     engine::Text& claimCoins = ov::LabelBox("TxtCoinsClaim", claimFace.gameObject(), kCentre,
