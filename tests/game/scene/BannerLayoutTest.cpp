@@ -40,11 +40,19 @@ protected:
         return c.gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
     }
     // The bottom row's controls, as a player sees them.
-    std::vector<std::pair<std::string, engine::Rect>> BottomControls() {
+    using Layout = std::vector<std::pair<std::string, engine::Rect>>;
+    Layout BottomControls() {
         UIController& ui = w.ui();
         return {{"BtnBuyMelee", ScreenRectOf(*ui.ShortBuyCharHandler())},
                 {"BtnBuyRange", ScreenRectOf(*ui.LongBuyCharHandler())},
                 {"BtnPlay", ScreenRectOf(*ui.BtnPlay())}};
+    }
+    void ExpectAtTheirPlaces(const Layout& before) {
+        const Layout now = BottomControls();
+        for (size_t i = 0; i < before.size(); ++i) {
+            SCOPED_TRACE(before[i].first);
+            EXPECT_EQ(now[i].second, before[i].second);
+        }
     }
     engine::GameObject* Banner() const { return overlays->AdView(content::kBannerAdUnit); }
     bool BannerShown() const { return Banner() && Banner()->activeInHierarchy(); }
@@ -81,11 +89,7 @@ TEST_F(BannerLayoutTest, TheBottomRowRisesAboveTheShownBannerAndComesBackWhenItH
     Vex::Ad::AdsController::Instance()->SetIsNoAd(true);
     w.StepSeconds(0.5f);
     EXPECT_FALSE(BannerShown());
-    const auto after = BottomControls();
-    for (size_t i = 0; i < before.size(); ++i) {
-        SCOPED_TRACE(before[i].first);
-        EXPECT_EQ(after[i].second, before[i].second);
-    }
+    ExpectAtTheirPlaces(before);
 }
 
 class UnfilledBannerTest : public BannerLayoutTest {
@@ -99,11 +103,7 @@ TEST_F(UnfilledBannerTest, ABannerThatNeverFillsLeavesTheRowAtTheBottom) {
     w.PushRemote({{"turn_on_ads", "true"}});
     w.StepSeconds(1.5f);
     EXPECT_FALSE(BannerShown());
-    const auto after = BottomControls();
-    for (size_t i = 0; i < before.size(); ++i) {
-        SCOPED_TRACE(before[i].first);
-        EXPECT_EQ(after[i].second, before[i].second);
-    }
+    ExpectAtTheirPlaces(before);
 }
 
 }  // namespace
