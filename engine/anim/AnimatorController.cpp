@@ -85,4 +85,45 @@ int AnimatorController::defaultState() const {
     return states_.empty() ? -1 : default_;
 }
 
+int ResolvedAnimator::FindParameter(std::string_view name) const {
+    for (size_t i = 0; i < parameters.size(); ++i)
+        if (parameters[i].name == name) return int(i);
+    return -1;
+}
+
+size_t AnimatorController::ShapeCount() const {
+    size_t n = states_.size() + parameters_.size() + transitions_.size();
+    for (auto& t : transitions_) n += t.conditions.size();
+    return n;
+}
+
+const ResolvedAnimator& AnimatorController::resolved() const {
+    const size_t shape = ShapeCount();
+    if (resolved_ && resolvedShape_ == shape) return *resolved_;
+    auto r = std::make_shared<ResolvedAnimator>();
+    for (auto& p : parameters_) {
+        const int slot = r->FindParameter(p.name);
+        if (slot < 0)
+            r->parameters.push_back(p);
+        else
+            r->parameters[size_t(slot)] = p;
+    }
+    r->fromState.resize(states_.size());
+    for (auto& t : transitions_) {
+        ResolvedAnimator::Transition rt{&t, FindState(t.to), {}};
+        for (auto& c : t.conditions)
+            rt.conditions.push_back({c.mode, r->FindParameter(c.parameter)});
+        if (t.from.empty()) {
+            r->anyState.push_back(std::move(rt));
+            continue;
+        }
+        // Matched by name, so states that share one share its transitions.
+        for (size_t i = 0; i < states_.size(); ++i)
+            if (states_[i].name == t.from) r->fromState[i].push_back(rt);
+    }
+    resolved_ = std::move(r);
+    resolvedShape_ = shape;
+    return *resolved_;
+}
+
 }  // namespace engine

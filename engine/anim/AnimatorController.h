@@ -12,6 +12,7 @@
 //   c->AddTransition("Attack", "Idle").AfterExitTime(1.0f);
 //   c->AddAnyStateTransition("Dead").WhenBool("isDead", true);
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,28 @@ struct AnimatorTransition {
     AnimatorTransition& ToSelf(bool allowed = true);
 };
 
+// The controller's names turned into indexes, so that an animator's frame compares ints. Built
+// on first use and again after the controller grows (a state, parameter, transition or condition
+// added); names are not to be renamed in place once an animator plays the controller.
+struct ResolvedAnimator {
+    struct Condition {
+        AnimatorCondition::Mode mode;
+        int parameter;  // slot in `parameters`; -1: undeclared
+    };
+    struct Transition {
+        const AnimatorTransition* source;  // exit time and self-transition are read from it
+        int to;                            // -1: no such state
+        std::vector<Condition> conditions;
+    };
+    // One slot per parameter name, with the type and default of its last declaration.
+    std::vector<AnimatorParameter> parameters;
+    std::vector<Transition> anyState;
+    std::vector<std::vector<Transition>> fromState;  // by state index, each in the order added
+
+    // -1 when no parameter has that name.
+    int FindParameter(std::string_view name) const;
+};
+
 class AnimatorController {
 public:
     AnimatorController& AddBool(std::string name, bool defaultValue = false);
@@ -85,12 +108,17 @@ public:
     const std::deque<AnimatorState>& states() const { return states_; }
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::deque<AnimatorTransition>& transitions() const { return transitions_; }
+    const ResolvedAnimator& resolved() const;
 
 private:
+    size_t ShapeCount() const;
+
     std::deque<AnimatorState> states_;  // deques keep references from the builders valid
     std::deque<AnimatorTransition> transitions_;
     std::vector<AnimatorParameter> parameters_;
     int default_ = 0;
+    mutable std::shared_ptr<const ResolvedAnimator> resolved_;
+    mutable size_t resolvedShape_ = 0;
 };
 
 }  // namespace engine

@@ -38,8 +38,10 @@ private:
     friend class Physics;
     friend class physics::TriggerSystem;
     Runtime* runtime_ = nullptr;
-    // Where the shape's centre was at the previous contact pass, for swept contacts.
-    glm::vec3 sweptFrom_{0.0f};
+    // The shape and trigger flag at the previous contact pass: swept contacts start from its
+    // centre, and a collider that has not changed keeps its pairs' answers.
+    physics::Shape sweptFrom_;
+    bool sweptTrigger_ = false;
     std::uint64_t sweptPass_ = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/physics/TriggerSystem.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,63 +13,84 @@ namespace engine::physics {
 
 namespace {
 
-struct Entry {
-    Handle<Collider> handle;
-    Shape shape;
-    glm::vec3 moved;
-    glm::vec3 lo, hi;  // bounds of the whole step
-    const GameObject* object;
-    std::uint64_t id;
-    bool trigger;
-};
-
-bool BoundsTouch(const Entry& a, const Entry& b) {
-    return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y &&
-           a.lo.z <= b.hi.z && b.lo.z <= a.hi.z;
+bool SameShape(const Shape& x, const Shape& y) {
+    return x.kind == y.kind && x.center == y.center && x.rotation == y.rotation &&
+           x.halfExtents == y.halfExtents && x.radius == y.radius && x.a == y.a && x.b == y.b;
 }
 
 }  // namespace
 
 void TriggerSystem::Step(Runtime& runtime) {
     ++pass_;
-    std::vector<Entry> live;
-    for (Collider* c : detail::AllColliders()) {
-        if (c->runtime_ != &runtime || !c->isActiveAndEnabled()) continue;
-        Shape s = c->WorldShape();
-        glm::vec3 from =
-            c->sweptPass_ != 0 && c->sweptPass_ + 1 == pass_ ? c->sweptFrom_ : s.center;
-        c->sweptFrom_ = s.center;
-        c->sweptPass_ = pass_;
-        glm::vec3 r(s.BoundingRadius());
-        live.push_back({Handle<Collider>(c), s, s.center - from, glm::min(s.center, from) - r,
-                        glm::max(s.center, from) + r, &c->gameObject(), c->GetInstanceID(),
-                        c->isTrigger});
-    }
+    Collect(runtime);
+    FindPairs();
 
-    std::set<Key> now;
-    std::vector<std::pair<size_t, size_t>> entered;
-    for (size_t i = 0; i < live.size(); ++i) {
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            const Entry& a = live[i];
-            const Entry& b = live[j];
-            if (!(a.trigger || b.trigger) || a.object == b.object || !BoundsTouch(a, b)) continue;
-            if (!SweptOverlap(a.shape, a.moved, b.shape, b.moved)) continue;
-            Key key = std::minmax(a.id, b.id);
-            // Touching during the step makes the contact; only touching at its end keeps it, so
-            // a pair that passed through each other can meet again later.
-            if (Overlap(a.shape, b.shape)) now.insert(key);
-            if (!touching_.count(key)) entered.emplace_back(i, j);
-        }
-    }
-    touching_ = std::move(now);
-
-    // Callbacks may create, move, disable or destroy anything; handles keep this safe.
-    for (auto [i, j] : entered) {
-        Collider* a = live[i].handle.get();
-        Collider* b = live[j].handle.get();
+    // Callbacks may create, move, disable or destroy anything: from here on colliders are only
+    // reached through handles taken before the first of them runs.
+    if (entered_.empty()) return;
+    std::sort(entered_.begin(), entered_.end());
+    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> pairs;
+    pairs.reserve(entered_.size());
+    for (auto [i, j] : entered_) pairs.emplace_back(live_[i].collider, live_[j].collider);
+    entered_.clear();
+    for (auto& [ha, hb] : pairs) {
+        Collider* a = ha.get();
+        Collider* b = hb.get();
         if (!a || !b) continue;
         Enter(*a, *b);
     }
+}
+
+void TriggerSystem::Collect(Runtime& runtime) {
+    live_.clear();
+    for (Collider* c : detail::AllColliders()) {
+        if (c->runtime_ != &runtime || !c->isActiveAndEnabled()) continue;
+        const Shape s = c->WorldShape();
+        const bool counted = c->sweptPass_ != 0 && c->sweptPass_ + 1 == pass_;
+        const glm::vec3 from = counted ? c->sweptFrom_.center : s.center;
+        const bool still =
+            counted && c->sweptTrigger_ == c->isTrigger && SameShape(c->sweptFrom_, s);
+        c->sweptFrom_ = s;
+        c->sweptTrigger_ = c->isTrigger;
+        c->sweptPass_ = pass_;
+        const glm::vec3 r(s.BoundingRadius());
+        live_.push_back({c, s, s.center - from, glm::min(s.center, from) - r,
+                         glm::max(s.center, from) + r, &c->gameObject(), c->GetInstanceID(),
+                         c->isTrigger, still});
+    }
+}
+
+void TriggerSystem::FindPairs() {
+    byX_.clear();
+    for (std::uint32_t i = 0; i < live_.size(); ++i) byX_.emplace_back(live_[i].lo.x, i);
+    std::sort(byX_.begin(), byX_.end());
+
+    next_.clear();
+    for (size_t m = 0; m < byX_.size(); ++m) {
+        const Entry& p = live_[byX_[m].second];
+        for (size_t n = m + 1; n < byX_.size() && byX_[n].first <= p.hi.x; ++n) {
+            const Entry& q = live_[byX_[n].second];
+            if (!(p.trigger || q.trigger) || p.object == q.object) continue;
+            if (p.lo.y > q.hi.y || q.lo.y > p.hi.y || p.lo.z > q.hi.z || q.lo.z > p.hi.z) continue;
+            const Key key = std::minmax(p.id, q.id);
+            if (p.still && q.still) {
+                // Nothing about the pair changed since it was last tested.
+                if (WasTouching(key)) next_.push_back(key);
+                continue;
+            }
+            if (!SweptOverlap(p.shape, p.moved, q.shape, q.moved)) continue;
+            // Touching during the step makes the contact; only touching at its end keeps it, so
+            // a pair that passed through each other can meet again later.
+            if (Overlap(p.shape, q.shape)) next_.push_back(key);
+            if (!WasTouching(key)) entered_.push_back(std::minmax(byX_[m].second, byX_[n].second));
+        }
+    }
+    std::sort(next_.begin(), next_.end());
+    std::swap(touching_, next_);
+}
+
+bool TriggerSystem::WasTouching(const Key& key) const {
+    return std::binary_search(touching_.begin(), touching_.end(), key);
 }
 
 void TriggerSystem::Enter(Collider& a, Collider& b) {

@@ -150,6 +150,43 @@ TEST_F(WorldTriggers, PathThatPassesBesideThePlateDoesNotReport) {
     EXPECT_EQ(Take(), V{});
 }
 
+// Neither collider moves, yet the pair changes: it must be tested again, not keep its answer.
+TEST_F(WorldTriggers, AStandingPairIsTestedAgainWhenAShapeOrTheTriggerFlagChanges) {
+    auto& zone = Listened(AddSphere("zone", {0, 0, 0}, 0.5f));
+    zone.isTrigger = true;
+    auto& unit = Listened(AddSphere("unit", {2, 0, 0}, 0.5f));
+    world.Step(3);
+    EXPECT_EQ(Take(), V{});
+    zone.radius = 1.6f;
+    world.Step();
+    EXPECT_EQ(Take(), (V{"zone<-unit", "unit<-zone"}));
+    world.Step(3);
+    EXPECT_EQ(Take(), V{});  // still touching, nothing moved: no second enter
+
+    // Without a trigger the pair is no contact; with one again it enters anew.
+    zone.isTrigger = false;
+    world.Step(2);
+    EXPECT_EQ(Take(), V{});
+    unit.isTrigger = true;
+    world.Step();
+    EXPECT_EQ(Take(), (V{"zone<-unit", "unit<-zone"}));
+}
+
+// Pairs enter in the order their colliders were created, whatever their places.
+TEST_F(WorldTriggers, PairsEnterInCreationOrderWhereverTheyStand) {
+    auto& mid = Listened(AddSphere("mid", {0, 0, 0}, 0.5f));
+    Listened(AddSphere("west", {-6, 0, 0}, 0.5f));
+    auto& east = Listened(AddSphere("east", {6, 0, 0}, 0.5f));
+    mid.isTrigger = true;
+    east.isTrigger = true;
+    world.Step();
+    EXPECT_EQ(Take(), V{});
+    // One step from east to west crosses mid and ends on west.
+    east.transform().localPosition = {-6.2f, 0, 0};
+    world.Step();
+    EXPECT_EQ(Take(), (V{"mid<-east", "east<-mid", "west<-east", "east<-west"}));
+}
+
 TEST_F(WorldTriggers, NewlyCountedCollidersAreNotSweptFromWhereTheyWere) {
     Listened(AddBox("wall", {5, 0, 0}, {0.1f, 4, 4}));
     // Created at the origin and placed beyond the wall before its first contact pass.
