@@ -240,6 +240,7 @@ void Animator::FireEvents(float from, float to) {
             if (inWindow(t)) due.emplace_back(t, &e.name);
         }
     }
+    if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [](auto& x, auto& y) { return x.first < y.first; });
 
     const std::uint64_t entry = entries_;

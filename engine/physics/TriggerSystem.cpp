@@ -20,6 +20,20 @@ bool SameShape(const Shape& x, const Shape& y) {
 
 }  // namespace
 
+bool TriggerSystem::BoundsTouch(const Entry& p, const Entry& q) {
+    return p.lo.y <= q.hi.y && q.lo.y <= p.hi.y && p.lo.z <= q.hi.z && q.lo.z <= p.hi.z;
+}
+
+// Whether the spheres that hold the two shapes come within reach during the step: the exact tests
+// are far dearer, and most pairs whose bounds touch are turned away here.
+bool TriggerSystem::SpheresMeet(const Entry& p, const Entry& q) {
+    const glm::vec3 end = p.shape.center - q.shape.center;
+    const glm::vec3 start = end - (p.moved - q.moved);
+    // A hair wider than the spheres, so rounding never turns away a pair that just touches.
+    const float reach = (p.radius + q.radius) * 1.0001f + 1e-5f;
+    return DistanceSqPointSegment(glm::vec3(0.0f), start, end) <= reach * reach;
+}
+
 void TriggerSystem::Step(Runtime& runtime) {
     ++pass_;
     Collect(runtime);
@@ -53,40 +67,59 @@ void TriggerSystem::Collect(Runtime& runtime) {
         c->sweptFrom_ = s;
         c->sweptTrigger_ = c->isTrigger;
         c->sweptPass_ = pass_;
-        const glm::vec3 r(s.BoundingRadius());
+        const float radius = s.BoundingRadius();
+        const glm::vec3 r(radius);
         live_.push_back({c, s, s.center - from, glm::min(s.center, from) - r,
-                         glm::max(s.center, from) + r, &c->gameObject(), c->GetInstanceID(),
+                         glm::max(s.center, from) + r, radius, &c->gameObject(), c->GetInstanceID(),
                          c->isTrigger, still});
     }
 }
 
 void TriggerSystem::FindPairs() {
     byX_.clear();
-    for (std::uint32_t i = 0; i < live_.size(); ++i) byX_.emplace_back(live_[i].lo.x, i);
-    std::sort(byX_.begin(), byX_.end());
+    triggers_.clear();
+    for (std::uint32_t i = 0; i < live_.size(); ++i)
+        byX_.push_back({live_[i].lo.x, live_[i].hi.x, i, live_[i].trigger});
+    std::sort(byX_.begin(), byX_.end(), [](const Span& x, const Span& y) {
+        return x.lo < y.lo || (x.lo == y.lo && x.entry < y.entry);
+    });
+    for (std::uint32_t m = 0; m < byX_.size(); ++m)
+        if (byX_[m].trigger) triggers_.push_back(m);
 
     next_.clear();
+    // A pair counts only with a trigger in it, and most colliders are not triggers: each one
+    // meets the triggers after it in the sweep, and each trigger the other colliders after it.
+    size_t firstTriggerAfter = 0;
     for (size_t m = 0; m < byX_.size(); ++m) {
-        const Entry& p = live_[byX_[m].second];
-        for (size_t n = m + 1; n < byX_.size() && byX_[n].first <= p.hi.x; ++n) {
-            const Entry& q = live_[byX_[n].second];
-            if (!(p.trigger || q.trigger) || p.object == q.object) continue;
-            if (p.lo.y > q.hi.y || q.lo.y > p.hi.y || p.lo.z > q.hi.z || q.lo.z > p.hi.z) continue;
-            const Key key = std::minmax(p.id, q.id);
-            if (p.still && q.still) {
-                // Nothing about the pair changed since it was last tested.
-                if (WasTouching(key)) next_.push_back(key);
-                continue;
-            }
-            if (!SweptOverlap(p.shape, p.moved, q.shape, q.moved)) continue;
-            // Touching during the step makes the contact; only touching at its end keeps it, so
-            // a pair that passed through each other can meet again later.
-            if (Overlap(p.shape, q.shape)) next_.push_back(key);
-            if (!WasTouching(key)) entered_.push_back(std::minmax(byX_[m].second, byX_[n].second));
-        }
+        const Span& sp = byX_[m];
+        if (firstTriggerAfter < triggers_.size() && triggers_[firstTriggerAfter] == m)
+            ++firstTriggerAfter;
+        for (size_t k = firstTriggerAfter; k < triggers_.size() && byX_[triggers_[k]].lo <= sp.hi;
+             ++k)
+            Test(sp.entry, byX_[triggers_[k]].entry);
+        if (!sp.trigger) continue;
+        for (size_t n = m + 1; n < byX_.size() && byX_[n].lo <= sp.hi; ++n)
+            if (!byX_[n].trigger) Test(sp.entry, byX_[n].entry);
     }
     std::sort(next_.begin(), next_.end());
     std::swap(touching_, next_);
+}
+
+void TriggerSystem::Test(std::uint32_t i, std::uint32_t j) {
+    const Entry& p = live_[i];
+    const Entry& q = live_[j];
+    if (p.object == q.object || !BoundsTouch(p, q) || !SpheresMeet(p, q)) return;
+    const Key key = std::minmax(p.id, q.id);
+    if (p.still && q.still) {
+        // Nothing about the pair changed since it was last tested.
+        if (WasTouching(key)) next_.push_back(key);
+        return;
+    }
+    if (!SweptOverlap(p.shape, p.moved, q.shape, q.moved)) return;
+    // Touching during the step makes the contact; only touching at its end keeps it, so a pair
+    // that passed through each other can meet again later.
+    if (Overlap(p.shape, q.shape)) next_.push_back(key);
+    if (!WasTouching(key)) entered_.push_back(std::minmax(i, j));
 }
 
 bool TriggerSystem::WasTouching(const Key& key) const {

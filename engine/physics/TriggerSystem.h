@@ -38,13 +38,19 @@ private:
         Shape shape;
         glm::vec3 moved;
         glm::vec3 lo, hi;  // bounds of the whole step
+        float radius;      // of the sphere around the shape's centre that holds it
         const void* object;
         std::uint64_t id;
         bool trigger;
         bool still;  // counted at the last pass too, with the same shape and trigger flag
     };
+    // Along y and z; the sweep has seen to x.
+    static bool BoundsTouch(const Entry& p, const Entry& q);
+    static bool SpheresMeet(const Entry& p, const Entry& q);
     void Collect(Runtime& runtime);
     void FindPairs();
+    // One candidate pair, by entry.
+    void Test(std::uint32_t i, std::uint32_t j);
     bool WasTouching(const Key& key) const;
     void Enter(Collider& a, Collider& b);
 
@@ -53,7 +59,14 @@ private:
     std::vector<Key> touching_;
     // Kept between passes only to reuse their memory.
     std::vector<Entry> live_;
-    std::vector<std::pair<float, std::uint32_t>> byX_;
+    // The sweep's order, compact so that most pairs are passed over without reading an entry.
+    struct Span {
+        float lo, hi;
+        std::uint32_t entry;
+        bool trigger;
+    };
+    std::vector<Span> byX_;
+    std::vector<std::uint32_t> triggers_;  // their places in byX_, in order
     std::vector<Key> next_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> entered_;
 };

@@ -140,6 +140,41 @@ TEST_P(WorldTriggersSwept, FastMoverDoesNotTunnelThroughAThinPlate) {
 INSTANTIATE_TEST_SUITE_P(World, WorldTriggersSwept, ::testing::ValuesIn(kTunnelCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A small fast sphere crossing a thin post in one step, passing on either side of its axis (so
+// either collider comes first along x) near enough to touch or just too far.
+TEST_F(WorldTriggers, FastSphereMeetsAThinPostOnlyWithinReach) {
+    struct Case {
+        const char* post;
+        float x;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"capsule", -0.1f, true}, {"capsule", 0.1f, true}, {"capsule", -0.2f, false},
+        {"capsule", 0.2f, false}, {"sphere", -0.1f, true}, {"sphere", 0.1f, true},
+        {"sphere", -0.2f, false}, {"sphere", 0.2f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.post << " at x " << c.x);
+        // Reach: 0.05 + 0.1 from the post's axis.
+        Collider& post = std::string(c.post) == "capsule"
+                             ? static_cast<Collider&>(
+                                   AddCapsule("post", {0, 0, 0}, 0.1f, 3.0f, CapsuleCollider::Y))
+                             : AddSphere("post", {0, 0, 0}, 0.1f);
+        Listened(post);
+        auto& ball = Listened(AddSphere("ball", {c.x, 0.5f, -5}, 0.05f));
+        ball.isTrigger = true;
+        if (std::string(c.post) == "sphere") ball.transform().localPosition.y = 0.0f;
+        world.Step();
+        ASSERT_EQ(Take(), V{});
+        ball.transform().localPosition.z = 5.0f;
+        world.Step();
+        EXPECT_EQ(Take(), (c.touches ? V{"post<-ball", "ball<-post"} : V{}));
+        Destroy(post.gameObject());
+        Destroy(ball.gameObject());
+        world.Step();
+    }
+}
+
 TEST_F(WorldTriggers, PathThatPassesBesideThePlateDoesNotReport) {
     auto& mover = Listened(AddSphere("mover", {3, 0, -5}, 0.05f));
     mover.isTrigger = true;
