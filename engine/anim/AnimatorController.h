@@ -11,6 +11,7 @@
 //   c->AddTransition("Idle", "Attack").WhenTrigger("isAttacking");
 //   c->AddTransition("Attack", "Idle").AfterExitTime(1.0f);
 //   c->AddAnyStateTransition("Dead").WhenBool("isDead", true);
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -70,8 +71,8 @@ struct AnimatorTransition {
 };
 
 // The controller's names turned into indexes, so that an animator's frame compares ints. Built
-// on first use and again after the controller grows (a state, parameter, transition or condition
-// added); names are not to be renamed in place once an animator plays the controller.
+// on first use and again after any controller's set-up call (an Add..., When..., AfterExitTime,
+// ToSelf or SetDefaultState); fields written directly are not noticed once an animator plays it.
 struct ResolvedAnimator {
     struct Condition {
         AnimatorCondition::Mode mode;
@@ -111,14 +112,12 @@ public:
     const ResolvedAnimator& resolved() const;
 
 private:
-    size_t ShapeCount() const;
-
     std::deque<AnimatorState> states_;  // deques keep references from the builders valid
     std::deque<AnimatorTransition> transitions_;
     std::vector<AnimatorParameter> parameters_;
     int default_ = 0;
     mutable std::shared_ptr<const ResolvedAnimator> resolved_;
-    mutable size_t resolvedShape_ = 0;
+    mutable std::uint64_t resolvedAt_ = 0;  // the set-up count it was built at
 };
 
 }  // namespace engine
