@@ -356,6 +356,12 @@ bool SweptOverlap(const Shape& x, const glm::vec3& dx, const Shape& y, const glm
             return DistanceSqPointSegment(other.center, start, ball.center) <= reach * reach;
         if (other.kind == ShapeKind::Capsule)
             return DistanceSqSegmentSegment(start, ball.center, other.a, other.b) <= reach * reach;
+        // A box: most steps stay clear of it along one of its axes, which needs no cast.
+        const glm::vec3 from = ToLocal(other, start), to = ToLocal(other, ball.center);
+        const glm::vec3 lo = glm::min(from, to), hi = glm::max(from, to);
+        const glm::vec3 grown = other.halfExtents + ball.radius;
+        for (int i = 0; i < 3; ++i)
+            if (lo[i] > grown[i] || hi[i] < -grown[i]) return false;
         return Cast(other, start, path / len, len, ball.radius, r);
     }
     // Otherwise sample the step finely enough that neither shape can pass through the other.
