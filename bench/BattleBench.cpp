@@ -47,8 +47,8 @@ BattleWorld::Options GameSceneOptions() {
     return o;
 }
 
-std::shared_ptr<engine::SqliteStore> StoreIn(const tl::bench::TempDir& dir, int run) {
-    return std::make_shared<engine::SqliteStore>(dir.path / ("prefs" + std::to_string(run)));
+std::shared_ptr<engine::SqliteStore> StoreIn(const tl::test::TempDir& dir, int run) {
+    return std::make_shared<engine::SqliteStore>(dir / ("prefs" + std::to_string(run)));
 }
 
 // Nobody dies (every unit has plenty of hp), so the frame stays a full board's: melee units in
@@ -56,7 +56,7 @@ std::shared_ptr<engine::SqliteStore> StoreIn(const tl::bench::TempDir& dir, int 
 // Returns the wall time per frame.
 double RunBattleFrames(benchmark::State& state, int units) {
     engine::Log::SetEnabled(false);
-    tl::bench::TempDir dir;
+    tl::test::TempDir dir;
     auto o = GameSceneOptions();
     o.stats = tl::test::FlatStats(1e9f, 10);
     BattleWorld w(o, StoreIn(dir, 0));
@@ -95,7 +95,7 @@ BENCHMARK(BM_BattleFrameByUnits)
 // From the first attack to the last death, with the shipped stats; fails unless a side wins.
 void BM_WholeBattleFullBoard(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    tl::bench::TempDir dir;
+    tl::test::TempDir dir;
     int run = 0;
     int64_t frames = 0;
     int64_t coins = 0;

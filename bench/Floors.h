@@ -4,31 +4,16 @@
 // with no engine at all, and one raw SQLite WAL upsert per transaction.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <random>
 #include <string>
 
-namespace tl::bench {
+#include "tests/support/TempDir.h"
 
-// A directory under /tmp, removed with everything in it.
-struct TempDir {
-    TempDir() {
-        char name[] = "/tmp/tl-bench-XXXXXX";
-        if (mkdtemp(name)) path = name;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::filesystem::path path;
-};
+namespace tl::bench {
 
 // 35 plain units: each finds the nearest living enemy over all pairs, steps toward it and runs
 // its attack timer. No allocation, no engine.
@@ -77,8 +62,8 @@ inline double FrameFloorMicros() {
 // One upsert of one key per transaction on a fresh WAL file with synchronous=NORMAL, through a
 // prepared statement: what any durable save of one value costs at least.
 inline double UpsertFloorMicros() {
-    TempDir dir;
-    const std::string file = (dir.path / "floor.db").string();
+    tl::test::TempDir dir;
+    const std::string file = (dir / "floor.db").string();
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
         sqlite3_close(db);

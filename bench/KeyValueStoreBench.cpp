@@ -9,9 +9,9 @@ namespace {
 
 // A store on a fresh file under /tmp, removed when the benchmark ends.
 struct TempStore {
-    TempStore() { store.emplace(dir.path / "store.db"); }
+    TempStore() { store.emplace(dir / "store.db"); }
     ~TempStore() { store.reset(); }
-    tl::bench::TempDir dir;
+    tl::test::TempDir dir;
     std::optional<engine::SqliteStore> store;
 };
 
