@@ -108,7 +108,7 @@ int ResolvedAnimator::FindParameter(std::string_view name) const {
 }
 
 const ResolvedAnimator& AnimatorController::resolved() const {
-    if (resolved_ && resolvedAt_ == setups) return *resolved_;
+    if (resolved_.value && resolved_.at == setups) return *resolved_.value;
     auto r = std::make_shared<ResolvedAnimator>();
     for (auto& p : parameters_) {
         const int slot = r->FindParameter(p.name);
@@ -130,9 +130,9 @@ const ResolvedAnimator& AnimatorController::resolved() const {
         for (size_t i = 0; i < states_.size(); ++i)
             if (states_[i].name == t.from) r->fromState[i].push_back(rt);
     }
-    resolved_ = std::move(r);
-    resolvedAt_ = setups;
-    return *resolved_;
+    resolved_.value = std::move(r);
+    resolved_.at = setups;
+    return *resolved_.value;
 }
 
 }  // namespace engine

@@ -116,8 +116,19 @@ private:
     std::deque<AnimatorTransition> transitions_;
     std::vector<AnimatorParameter> parameters_;
     int default_ = 0;
-    mutable std::shared_ptr<const ResolvedAnimator> resolved_;
-    mutable std::uint64_t resolvedAt_ = 0;  // the set-up count it was built at
+    // Points into this controller's own states and transitions, so a copy starts without one.
+    struct Cache {
+        std::shared_ptr<const ResolvedAnimator> value;
+        std::uint64_t at = 0;  // the set-up count it was built at
+        Cache() = default;
+        Cache(const Cache&) {}
+        Cache& operator=(const Cache&) {
+            value.reset();
+            at = 0;
+            return *this;
+        }
+    };
+    mutable Cache resolved_;
 };
 
 }  // namespace engine

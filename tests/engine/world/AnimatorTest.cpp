@@ -195,6 +195,19 @@ TEST_F(WorldAnimator, StatesTransitionsAndConditionsAddedAfterPlayTakeEffect) {
     EXPECT_EQ(anim->currentStateName(), "Idle");
 }
 
+TEST_F(WorldAnimator, ACopiedControllerPlaysOnAfterItsOriginalIsGone) {
+    auto original = UnitController();
+    anim->SetController(original);
+    world.Step();
+    auto copy = std::make_shared<AnimatorController>(*original);
+    anim->SetController(copy);
+    original.reset();
+    anim->SetTrigger("isAttacking");
+    world.StepSeconds(1.0f);  // the attack runs out and its exit time leads back to idle
+    EXPECT_EQ(hits.size(), 1u);
+    EXPECT_EQ(anim->currentStateName(), "Idle");
+}
+
 TEST_F(WorldAnimator, UnknownNamesAreLoggedAndChangeNothing) {
     LogCapture log;
     anim->SetBool("isFlying", true);
