@@ -27,7 +27,7 @@ bool TriggerSystem::BoundsTouch(const Entry& p, const Entry& q) {
 // Whether the spheres that hold the two shapes come within reach during the step: the exact tests
 // are far dearer, and most pairs whose bounds touch are turned away here.
 bool TriggerSystem::SpheresMeet(const Entry& p, const Entry& q) {
-    const glm::vec3 end = p.shape.center - q.shape.center;
+    const glm::vec3 end = p.shape->center - q.shape->center;
     const glm::vec3 start = end - (p.moved - q.moved);
     // A hair wider than the spheres, so rounding never turns away a pair that just touches.
     const float reach = (p.radius + q.radius) * 1.0001f + 1e-5f;
@@ -60,16 +60,16 @@ void TriggerSystem::Collect(Runtime& runtime) {
     for (Collider* c : detail::AllColliders()) {
         if (c->runtime_ != &runtime || !c->isActiveAndEnabled()) continue;
         const Shape s = c->WorldShape();
-        const bool counted = c->sweptPass_ != 0 && c->sweptPass_ + 1 == pass_;
-        const glm::vec3 from = counted ? c->sweptFrom_.center : s.center;
+        const bool counted = c->lastPass_ != 0 && c->lastPass_ + 1 == pass_;
+        const glm::vec3 from = counted ? c->passShape_.center : s.center;
         const bool still =
-            counted && c->sweptTrigger_ == c->isTrigger && SameShape(c->sweptFrom_, s);
-        c->sweptFrom_ = s;
-        c->sweptTrigger_ = c->isTrigger;
-        c->sweptPass_ = pass_;
+            counted && c->passTrigger_ == c->isTrigger && SameShape(c->passShape_, s);
+        c->passShape_ = s;
+        c->passTrigger_ = c->isTrigger;
+        c->lastPass_ = pass_;
         const float radius = s.BoundingRadius();
         const glm::vec3 r(radius);
-        live_.push_back({c, s, s.center - from, glm::min(s.center, from) - r,
+        live_.push_back({c, &c->passShape_, s.center - from, glm::min(s.center, from) - r,
                          glm::max(s.center, from) + r, radius, &c->gameObject(), c->GetInstanceID(),
                          c->isTrigger, still});
     }
@@ -115,10 +115,10 @@ void TriggerSystem::Test(std::uint32_t i, std::uint32_t j) {
         if (WasTouching(key)) next_.push_back(key);
         return;
     }
-    if (!SweptOverlap(p.shape, p.moved, q.shape, q.moved)) return;
+    if (!SweptOverlap(*p.shape, p.moved, *q.shape, q.moved)) return;
     // Touching during the step makes the contact; only touching at its end keeps it, so a pair
     // that passed through each other can meet again later.
-    if (Overlap(p.shape, q.shape)) next_.push_back(key);
+    if (Overlap(*p.shape, *q.shape)) next_.push_back(key);
     if (!WasTouching(key)) entered_.push_back(std::minmax(i, j));
 }
 

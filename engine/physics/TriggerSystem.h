@@ -35,7 +35,7 @@ private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct Entry {
         Collider* collider;  // valid during the pass only: no callback runs before its end
-        Shape shape;
+        const Shape* shape;  // the collider's passShape_, this pass's
         glm::vec3 moved;
         glm::vec3 lo, hi;  // bounds of the whole step
         float radius;      // of the sphere around the shape's centre that holds it
