@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check-format.sh
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
 # The optimised build (game and benchmarks) too: the optimiser finds warnings the debug build misses.

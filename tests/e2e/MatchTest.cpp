@@ -88,8 +88,9 @@ TEST_F(MatchTest, FromTheFirstSceneThroughTheTutorialMatchToTheResultAndTheReloa
     EXPECT_EQ(Game()->State(), GameState::Play);
 
     ASSERT_TRUE(StepUntil([&] { return Game()->IsMatchOver(); }, 90.0f));
-    const bool won = db.LEVEL() == 2;
-    EXPECT_EQ(db.IS_FAIL_CUR_LEVEL(), !won);
+    // The tutorial's first battle spares the player's units from the first enemy hits: a win.
+    EXPECT_EQ(db.LEVEL(), 2);
+    EXPECT_FALSE(db.IS_FAIL_CUR_LEVEL());
     // The result opens 3 s after the decision behind the fade; its no-thanks shows 3 s later.
     ASSERT_TRUE(StepUntil([&] { return OpenControl("NoThanks") != nullptr; }, 12.0f));
     engine::Handle<GamePlayController> before(Game());

@@ -17,9 +17,9 @@
 using namespace platform::analytics;
 using platform::EventFile;
 using platform::attribution::AdRevenue;
-using tl::test::TempDir;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using tl::test::TempDir;
 
 namespace {
 

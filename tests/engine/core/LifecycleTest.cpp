@@ -93,7 +93,7 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeBeforeAnyStart) {
     world.Step();
     EXPECT_EQ(Take(),
               (V{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"}));
-    GameObject::Find("p");
+    EXPECT_NE(GameObject::Find("p"), nullptr);
     EXPECT_EQ(GameObject::Find("off"), nullptr);  // Find skips inactive objects
 }
 

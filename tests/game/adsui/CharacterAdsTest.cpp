@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 
 #include "content/ui/WatchAds.h"
@@ -34,6 +35,10 @@ struct CadenceCase {
     bool witchShown;
     bool dragonShown;
 };
+
+void PrintTo(const CadenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CadenceTest : public ::testing::TestWithParam<CadenceCase> {};
 

@@ -7,8 +7,8 @@
 #include "engine/io/SqliteStore.h"
 #include "engine/json/Json.h"
 #include "game/gameplay/BoardDataUtils.h"
-#include "tests/support/TempDir.h"
 #include "tests/game/board/BoardWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -145,8 +145,9 @@ protected:
 };
 
 TEST_F(LoadJsonResourceTest, ReadsABoardRecord) {
-    tl::test::WriteFile(dir_ / "lvl_3.json",
-                    R"({"data":[{"row":0,"column":1,"level":2,"type":1},{"row":3,"column":4}]})");
+    tl::test::WriteFile(
+        dir_ / "lvl_3.json",
+        R"({"data":[{"row":0,"column":1,"level":2,"type":1},{"row":3,"column":4}]})");
     DBBoard board = BoardDataUtils::LoadJsonResource<DBBoard>("lvl_3");
     ASSERT_EQ(board.data.size(), 2u);
     EXPECT_EQ(board.data[0], (DBBlock{0, 1, 2, 1}));

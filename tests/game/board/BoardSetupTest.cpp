@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -50,6 +51,10 @@ struct GeometryCase {
     float width, height;
     const char* log;
 };
+
+void PrintTo(const GeometryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoardGeometryTest : public ::testing::TestWithParam<GeometryCase> {};
 

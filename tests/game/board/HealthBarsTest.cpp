@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "content/effects/EffectsContent.h"
 #include "engine/core/GameObject.h"
@@ -46,6 +47,10 @@ struct SlideCase {
     float offset;
 };
 
+void PrintTo(const SlideCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HealSlideBarTest : public ::testing::TestWithParam<SlideCase> {};
 
 TEST_P(HealSlideBarTest, ClampsAndSlidesInHalfASecond) {
@@ -88,7 +93,6 @@ TEST(CharacterHealBarTest, FillIsClampedAndTheColourTellsTheSide) {
     tl::test::GameWorld world;
     engine::GameObject& unit = engine::GameObject::Create("Unit");
     CharacterHealBar& bar = content::effects::AddUnitHealBar(unit, 1.0f);
-    const engine::Color enemy = bar.ImgHpAmount()->fillColor;  // checked against below
     struct Case {
         float fill, shown;
     };
@@ -101,10 +105,11 @@ TEST(CharacterHealBarTest, FillIsClampedAndTheColourTellsTheSide) {
     const engine::Color enemyColour = bar.ImgHpAmount()->fillColor;
     bar.ChangeSpriteHp(Team::TeamB);
     const engine::Color playerColour = bar.ImgHpAmount()->fillColor;
-    EXPECT_NE(enemyColour, playerColour);
+    // The side reads by colour: red over enemies, green over the player's units.
+    EXPECT_GT(enemyColour.r, enemyColour.g);
+    EXPECT_GT(playerColour.g, playerColour.r);
     bar.ChangeSpriteHp(Team::NotInit);
     EXPECT_EQ(bar.ImgHpAmount()->fillColor, playerColour);
-    (void)enemy;
 
     bar.HideHpBar();
     EXPECT_FALSE(bar.gameObject().activeSelf());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "content/effects/EffectsContent.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +46,10 @@ struct FadeCase {
     void (UIScreenFade::*play)(std::function<void()>);
     float from, to;
 };
+
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UIScreenFadeRunTest : public UIScreenFadeTest,
                             public ::testing::WithParamInterface<FadeCase> {};

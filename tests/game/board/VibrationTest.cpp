@@ -39,12 +39,21 @@ TEST_F(VibrationTest, TheVibratorIsFetchedOnceOnFirstUse) {
     EXPECT_EQ(fake->Calls().size(), 2u);
 }
 
-TEST_F(VibrationTest, WithoutAVibratorNothingHappens) {
-    Vibration::SetSource([] { return std::shared_ptr<platform::vibrator::IVibrator>(); });
+TEST_F(VibrationTest, WithoutAVibratorCallsAreDroppedAndTheLookupIsNotRepeated) {
+    int fetches = 0;
+    Vibration::SetSource([&] {
+        ++fetches;
+        return std::shared_ptr<platform::vibrator::IVibrator>();
+    });
     Vibration::Vibrate(100);
+    Vibration::Vibrate({0, 50}, -1);
     Vibration::Cancel();
-    EXPECT_TRUE(Vibration::HasVibrator());
-    EXPECT_TRUE(Vibration::IsAndroid());
+    EXPECT_EQ(fetches, 1);
+    // A vibrator installed later gets only the calls made after it.
+    auto fake = std::make_shared<FakeVibrator>();
+    Vibration::SetVibrator(fake);
+    Vibration::Vibrate(1000);
+    EXPECT_EQ(fake->Calls(), std::vector<std::string>{"Vibrate(1000)"});
 }
 
 }  // namespace

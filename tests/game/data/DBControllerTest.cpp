@@ -15,8 +15,8 @@
 #include "engine/io/SqliteStore.h"
 #include "game/data/DBController.h"
 #include "game/data/DataCharacter.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

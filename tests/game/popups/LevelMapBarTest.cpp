@@ -2,6 +2,7 @@
 // the unlock of a new block's environment with the scenery switch and the popup.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct PlaceCase {
     int p, b, c, n;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << "level " << c.level << ", " << c.perBlock << " a block";
+}
+
 class LevelPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(LevelPlaceTest, PlacesTheLevelInItsBlockAndClampsTheEnvironments) {
@@ -48,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Scene data without dots or pictures, or a saved level of 0, never
                       // divides by zero or reads a picture that is not there.
                       PlaceCase{7, 0, 4, 0, 6, 3, 3}, PlaceCase{7, 5, 0, 1, 1, 0, 0},
-                      PlaceCase{0, 5, 4, 0, 0, 0, 1}));
+                      PlaceCase{0, 5, 4, 0, 0, 0, 1}),
+    [](const auto& info) {
+        return "Level" + std::to_string(info.param.level) + "By" +
+               std::to_string(info.param.perBlock);
+    });
 
 class LevelMapBarTest : public ::testing::Test {
 protected:
@@ -101,6 +110,10 @@ struct StripCase {
     int lockLogLines;
 };
 
+void PrintTo(const StripCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
 class LevelMapStripTest : public LevelMapBarTest,
                           public ::testing::WithParamInterface<StripCase> {};
 
@@ -120,14 +133,14 @@ TEST_P(LevelMapStripTest, ShowsTheLevelTheDotsAndTheTwoPictures) {
     EXPECT_EQ(lines, k.lockLogLines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelMapStripTest,
-                         ::testing::Values(StripCase{1, "CLLLL", 0, 1, 4},
-                                           StripCase{5, "PPPPC", 0, 1, 0},
-                                           StripCase{6, "CLLLL", 1, 2, 4},
-                                           StripCase{13, "PPCLL", 2, 3, 2},
-                                           // Past the last environment's block both pictures
-                                           // show the last one.
-                                           StripCase{27, "PCLLL", 3, 3, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelMapStripTest,
+    ::testing::Values(StripCase{1, "CLLLL", 0, 1, 4}, StripCase{5, "PPPPC", 0, 1, 0},
+                      StripCase{6, "CLLLL", 1, 2, 4}, StripCase{13, "PPCLL", 2, 3, 2},
+                      // Past the last environment's block both pictures
+                      // show the last one.
+                      StripCase{27, "PCLLL", 3, 3, 3}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 struct UnlockCase {
     int level;
@@ -135,6 +148,10 @@ struct UnlockCase {
     int envAfter;
     bool opens;
 };
+
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+    *os << "level " << c.level << ", saved environment " << c.savedEnv;
+}
 
 class EnvironmentUnlockTest : public LevelMapBarTest,
                               public ::testing::WithParamInterface<UnlockCase> {};
@@ -167,8 +184,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, EnvironmentUnlockTest,
                                            // Jumps straight to the level's environment.
                                            UnlockCase{11, 0, 2, true},
                                            // Clamped to the last environment, then no more popups.
-                                           UnlockCase{26, 2, 3, true},
-                                           UnlockCase{31, 3, 3, false}));
+                                           UnlockCase{26, 2, 3, true}, UnlockCase{31, 3, 3, false}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + "Saved" +
+                                    std::to_string(info.param.savedEnv);
+                         });
 
 TEST_F(LevelMapBarTest, AnUnlockedBlockSwitchesTheSceneryPaletteAndHidesTheStripForBattle) {
     auto& board = engine::GameObject::Create("Board");

@@ -2,6 +2,7 @@
 // tutorial popup's paging.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "tests/game/popups/PopupWorld.h"
 
 namespace {
+
+std::string Signed(int v) {
+    return v < 0 ? "Minus" + std::to_string(-v) : std::to_string(v);
+}
 
 using tl::test::PopupWorld;
 
@@ -128,6 +133,10 @@ struct CadenceCase {
     std::vector<int> askedAt;  // 1-based openings that ask for an interstitial
 };
 
+void PrintTo(const CadenceCase& c, std::ostream* os) {
+    *os << "inter_pause \"" << c.interPause << '"';
+}
+
 class SettingCadenceTest : public SettingPopupTest,
                            public ::testing::WithParamInterface<CadenceCase> {};
 
@@ -160,7 +169,10 @@ TEST_P(SettingCadenceTest, EveryNthOpeningOfTheRunAsksForAnInterstitial) {
 INSTANTIATE_TEST_SUITE_P(Remote, SettingCadenceTest,
                          ::testing::Values(CadenceCase{"3", 7, {3, 6}},
                                            CadenceCase{"1", 3, {1, 2, 3}}, CadenceCase{"0", 4, {}},
-                                           CadenceCase{"-2", 4, {}}));
+                                           CadenceCase{"-2", 4, {}}),
+                         [](const auto& info) {
+                             return "Pause" + Signed(std::stoi(info.param.interPause));
+                         });
 
 TEST_F(SettingPopupTest, ARestartOfTheGameCountsFromZeroAgain) {
     ReadyAds();

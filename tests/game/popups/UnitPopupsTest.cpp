@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ struct FreeCase {
     size_t row;
 };
 
+void PrintTo(const FreeCase& c, std::ostream* os) {
+    *os << "theme " << c.theme << ", kind " << static_cast<int>(c.kind);
+}
+
 class FreeCharacterPopupTest : public UnitPopupsTest,
                                public ::testing::WithParamInterface<FreeCase> {};
 
@@ -104,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FreeCase{1, CharacterRange::Short, GameTheme::Normal, 0},
                       FreeCase{1, CharacterRange::Long, GameTheme::Normal, 8},
                       // Any theme number but Halloween's is the normal theme.
-                      FreeCase{4, CharacterRange::Long, GameTheme::Normal, 8}));
+                      FreeCase{4, CharacterRange::Long, GameTheme::Normal, 8}),
+    [](const auto& info) {
+        return "Theme" + std::to_string(info.param.theme) +
+               (info.param.kind == CharacterRange::Short ? "Short" : "Long");
+    });
 
 TEST_F(UnitPopupsTest, DataOfTheWrongKindIsAnErrorAndThePopupStaysAtRest) {
     EXPECT_THROW(freePopup->Open(std::string("Long"), 1, IPopup::kOpenEase, {}), std::bad_any_cast);
@@ -122,6 +131,10 @@ struct NewCase {
     GameTheme table;
     size_t row;
 };
+
+void PrintTo(const NewCase& c, std::ostream* os) {
+    *os << "theme " << c.theme << ", kind " << static_cast<int>(c.kind) << ", level " << c.level;
+}
 
 class NewCharacterPopupTest : public UnitPopupsTest,
                               public ::testing::WithParamInterface<NewCase> {};
@@ -146,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NewCase{0, CharacterRange::Short, 4, GameTheme::Halloween, 3},
                       NewCase{0, CharacterRange::Long, 4, GameTheme::Halloween, 11},
                       NewCase{1, CharacterRange::Short, 2, GameTheme::Normal, 1},
-                      NewCase{1, CharacterRange::Long, 8, GameTheme::Normal, 15}));
+                      NewCase{1, CharacterRange::Long, 8, GameTheme::Normal, 15}),
+    [](const auto& info) {
+        return "Theme" + std::to_string(info.param.theme) +
+               (info.param.kind == CharacterRange::Short ? "Short" : "Long") +
+               std::to_string(info.param.level);
+    });
 
 TEST_F(UnitPopupsTest, AnAlreadyUnlockedCardOpensNothingButIsStillSaved) {
     Unlock(CharacterRange::Short, 3);

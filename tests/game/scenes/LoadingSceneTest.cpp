@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,10 @@ struct SwitchCase {
     bool designer;
     const char* scene;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoadingSceneSwitchTest : public LoadingSceneTest,
                                public ::testing::WithParamInterface<SwitchCase> {};

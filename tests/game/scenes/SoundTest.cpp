@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,15 @@ TEST_P(SoundOffTest, SoundSettingOffPlaysNothingAndOnAgainPlays) {
     ASSERT_EQ(plays().size(), 1u);
     EXPECT_EQ(plays()[0].clip, ToString(GetParam()));
 }
+
+}  // namespace
+
+// Found by argument lookup in the enum's own (global) namespace.
+static void PrintTo(SoundName s, std::ostream* os) {
+    *os << ToString(s);
+}
+
+namespace {
 
 INSTANTIATE_TEST_SUITE_P(Sound, SoundOffTest,
                          ::testing::Values(SoundName::Click, SoundName::Coin, SoundName::LuckySpin,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <ostream>
 #include <string>
 
 #include "content/ui/ResultPopups.h"
@@ -65,6 +66,10 @@ struct BadgeCase {
     bool badge;
 };
 
+void PrintTo(const BadgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WinBadgeTest : public ResultPopupTest, public ::testing::WithParamInterface<BadgeCase> {};
 
 TEST_P(WinBadgeTest, ShowsTheBadgeOnlyOnAPaidBonusWin) {
@@ -88,6 +93,10 @@ struct FailCase {
     const char* text;
     float fill;
 };
+
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailShareTest : public ResultPopupTest, public ::testing::WithParamInterface<FailCase> {};
 
@@ -149,6 +158,7 @@ TEST_F(ResultPopupTest, AClaimPushedOnTheHubAddsToBothLabelsWithoutAPlus) {
     hub->OpenWinPopup(12345);
     EventBus::Push(GameEvent::UpdateCoinEndGame, std::any(int64_t{37035}));
     EXPECT_EQ(Coins(*set.win), "49K");
+    EXPECT_EQ(Coins(*set.fail), "37K") << "the fail popup at rest hears the claim too";
 }
 
 TEST_F(ResultPopupTest, DataOfTheWrongKindThrowsAfterTheBaseHasStartedOpening) {

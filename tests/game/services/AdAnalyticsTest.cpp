@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/services/AdAnalytics.h"
 #include "tests/game/services/ServiceWorld.h"
 
@@ -13,6 +15,10 @@ struct MilestoneCase {
     int count;
     const char* event;  // null: nothing sent
 };
+
+void PrintTo(const MilestoneCase& c, std::ostream* os) {
+    *os << c.count << " ads watched";
+}
 
 class AdAnalyticsMilestoneTest : public ::testing::TestWithParam<MilestoneCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,10 @@ struct ConsentCase {
     bool dialogShown;
     int storedFlagAfterDismiss;
 };
+
+void PrintTo(const ConsentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdsConsentTest : public AdsControllerTest,
                        public ::testing::WithParamInterface<ConsentCase> {};
@@ -285,6 +290,10 @@ struct RewardedCase {
     int revenueReports;
 };
 
+void PrintTo(const RewardedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AdsRewardedTest : public AdsControllerTest,
                         public ::testing::WithParamInterface<RewardedCase> {};
 
@@ -391,6 +400,10 @@ struct InterstitialCase {
     bool shown;
     int watchCount;
 };
+
+void PrintTo(const InterstitialCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdsInterstitialTest : public AdsControllerTest,
                             public ::testing::WithParamInterface<InterstitialCase> {};

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Log.h"
 #include "game/services/AdsDataStore.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
+
+std::string Signed(int v) {
+    return v < 0 ? "Minus" + std::to_string(-v) : std::to_string(v);
+}
 
 const std::string kWatchKey = "WATCH_AD_NUM_ALL_GAME_LIFE";
 const std::string kConsentKey = "HAS_SHOW_CONSENT_DIALOG";
@@ -41,6 +47,10 @@ struct StoredCase {
     bool consent;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* os) {
+    *os << "stored count " << c.storedCount << ", consent " << c.storedConsent;
+}
+
 class AdsDataStoreStoredTest : public ::testing::TestWithParam<StoredCase> {};
 
 TEST_P(AdsDataStoreStoredTest, ReadsWhatIsStored) {
@@ -58,6 +68,10 @@ TEST_P(AdsDataStoreStoredTest, ReadsWhatIsStored) {
 INSTANTIATE_TEST_SUITE_P(Values, AdsDataStoreStoredTest,
                          ::testing::Values(StoredCase{7, 1, 7, true}, StoredCase{7, 2, 7, false},
                                            StoredCase{0, 0, 0, false},
-                                           StoredCase{-4, -1, 0, false}));
+                                           StoredCase{-4, -1, 0, false}),
+                         [](const auto& info) {
+                             return "Count" + Signed(info.param.storedCount) + "Consent" +
+                                    Signed(info.param.storedConsent);
+                         });
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "game/services/GameAnalyticRemoteConfig.h"
@@ -21,6 +22,10 @@ struct CastCase {
     std::optional<int> asInt;
     std::optional<bool> asBool;
 };
+
+void PrintTo(const CastCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class RemoteCastTest : public ::testing::TestWithParam<CastCase> {};
 

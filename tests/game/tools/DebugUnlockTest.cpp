@@ -242,9 +242,19 @@ TEST(DebugUnlockTest, WithoutAWellFormedConfiguredCodeTheUnlockIsOff) {
     }
 }
 
+// Keeps every line reaching the capture, whatever the unlock decides about the log switch.
+struct ForcedLog {
+    ForcedLog() { engine::Log::SetForced(true); }
+    ~ForcedLog() {
+        engine::Log::SetForced(false);
+        engine::Log::SetEnabled(false);
+    }
+};
+
 TEST(DebugUnlockTest, NeverLogsTheCode) {
     auto store = NewStore();
     engine::LogCapture log;
+    ForcedLog forced;
     {
         Launch launch(store);
         launch.TapPattern(launch.tool->tapSequence);

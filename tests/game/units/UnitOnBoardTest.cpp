@@ -60,7 +60,11 @@ TEST(UnitOnBoardTest, ARangedUnitLogsWhetherItsBoardIsMissing) {
         cell->transform().SetPosition({1, 0, 1});
         engine::LogCapture log;
         archer.DropCharacter(*cell);
-        EXPECT_TRUE(log.Contains(withBoard ? "False" : "True"));
+        // The whole line is the answer to "is the board missing?".
+        std::vector<std::string> answers;
+        for (const auto& line : log.Lines())
+            if (line.text == "True" || line.text == "False") answers.push_back(line.text);
+        EXPECT_EQ(answers, std::vector<std::string>{withBoard ? "False" : "True"});
         EXPECT_EQ(archer.transform().position(),
                   glm::vec3(1, 0, 1) + w.gamePlay().OffsetCharacter());
     }
