@@ -34,7 +34,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "game/tools/DesignerChecker.h"
-#include "game/tools/JsonFileStore.h"
 
 namespace {
 
@@ -154,7 +153,6 @@ int main(int argc, char** argv) {
     // ---- developer tools
     content::RegisterDesignScene(runtime);
     content::RegisterLevelEditorScene(runtime);
-    Vex::Level::Generator::JsonFileStore::UseDataDir(dataDir);
 
     const std::string scene = o.scene.empty() ? content::kFirstScene : o.scene;
     if (!runtime.HasScene(scene)) {

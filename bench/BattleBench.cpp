@@ -1,6 +1,7 @@
 // A full board fighting headless, as the game scene has it: board, camera, hit effects and
 // floating texts on, every paying hit saved into the SQLite store on a temporary file. One frame
-// of it, the frame against the number of units, and a whole battle to its end.
+// of it, the frame against the number of units, and a whole battle to its end; and what the
+// battle view paints of a full board.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/SqliteStore.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WorldPainter.h"
 #include "game/units/CharacterWeapon.h"
 #include "tests/game/units/BattleWorld.h"
 
@@ -79,6 +83,31 @@ void BM_BattleFrameFullBoard(benchmark::State& state) {
     tl::bench::ReportAgainstFloor(state, floor, micros);
 }
 BENCHMARK(BM_BattleFrameFullBoard)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The world list of a full board of the most dressed units (level 8), as the battle view draws
+// it: every part of every figure projected and sorted.
+void BM_PaintFullBoardOfTopLevels(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    BattleWorld::Options o;
+    o.withBoard = true;
+    o.withEffects = true;  // the camera rig
+    BattleWorld w(o);
+    FillBoard(w, 8, 8);
+    w.Step(2);
+    auto view = engine::RenderSystem::MainCameraView();
+    if (!view) {
+        state.SkipWithError("no camera");
+        return;
+    }
+    engine::DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        engine::PaintWorld(*view, w.runtime(), list);
+        benchmark::DoNotOptimize(list.items().data());
+    }
+    state.counters["items"] = static_cast<double>(list.items().size());
+}
+BENCHMARK(BM_PaintFullBoardOfTopLevels)->Unit(benchmark::kMicrosecond);
 
 // The same frame with fewer units; per_unit_us is the wall time of a frame over the units.
 void BM_BattleFrameByUnits(benchmark::State& state) {

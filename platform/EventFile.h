@@ -22,13 +22,16 @@ public:
     EventFile(const EventFile&) = delete;
     EventFile& operator=(const EventFile&) = delete;
 
-    // The file and its directory are made on the first append. An unwritable file is logged
-    // once as an error; records are dropped from then on.
+    // The file and its directory are made on the first append; a torn last line of an existing
+    // file is ended or cut then (logged). An unwritable file is logged once as an error; records
+    // are dropped from then on.
     bool Append(const nlohmann::ordered_json& record);
     const std::filesystem::path& Path() const { return path_; }
 
 private:
     bool Open();
+    // Ends or cuts a last line left without its newline by a write cut short.
+    void EndTornTail();
 
     std::filesystem::path path_;
     std::ofstream out_;

@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitizer test build and runs every test.
+# Installs what is missing, builds the sanitizer test build and runs every test. The same build
+# compiles the game and the benchmarks optimised too, for the warnings the debug build misses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check-format.sh
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
-# The optimised build (game and benchmarks) too: the optimiser finds warnings the debug build misses.
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j"$(nproc)"
 ctest --preset test -j"$(nproc)"

@@ -45,8 +45,16 @@ def tables():
     return coins, prices, stats
 
 
+def coin_row(coins, level):
+    """The game's rule: the row of that level; past the table, its last row."""
+    if level in coins:
+        return coins[level]
+    last = max(coins) if coins else None
+    return coins[last] if last is not None and level > last else None
+
+
 def price(coins, prices, n, level):
-    row = coins.get(level)
+    row = coin_row(coins, level)
     if row is None:
         return 0
     if n <= 32:
@@ -113,7 +121,8 @@ def affordable_armies(coins, prices, levels):
             merge_all(army)
         merge_all(army)
         out[level] = list(army)
-        earned = coins[level]["value"] if level in coins else 0
+        row = coin_row(coins, level)
+        earned = row["value"] if row else 0
         if level >= BONUS_FROM and (level - BONUS_FROM) % BONUS_STEP == 0:
             earned *= BONUS_FACTOR
         wallet += earned

@@ -22,8 +22,10 @@ const Color kWhite = Color::White();
 // Icons are designed on a 128-unit square; `u` scales a design length to pixels.
 struct Pen {
     float scale;
+    vec2 origin{0.0f};
     float u(float v) const { return v * scale; }
-    vec2 p(float x, float y) const { return {x * scale, y * scale}; }
+    vec2 p(float x, float y) const { return origin + vec2(x, y) * scale; }
+    vec2 s(float x, float y) const { return vec2(x, y) * scale; }  // a size, not a point
 };
 
 void Coin(PixelCanvas& c, const Pen& k) {
@@ -47,8 +49,7 @@ void Coin(PixelCanvas& c, const Pen& k) {
 
 void Play(PixelCanvas& c, const Pen& k) {
     // Rounded by shrinking the triangle and growing its distance.
-    Dist tri = sdf::Polygon({k.p(40, 28), k.p(104, 64), k.p(40, 100)});
-    c.Fill([=](vec2 p) { return tri(p) - k.u(6); }, kWhite);
+    c.Fill(sdf::Grow(sdf::Polygon({k.p(40, 28), k.p(104, 64), k.p(40, 100)}), k.u(6)), kWhite);
 }
 
 void Gear(PixelCanvas& c, const Pen& k) {
@@ -81,19 +82,18 @@ void Star(PixelCanvas& c, const Pen& k) {
         pts.push_back(m + vec2(std::cos(a), -std::sin(a)) * r);
     }
     Dist star = sdf::Polygon(pts);
-    c.Fill([=](vec2 p) { return star(p) - k.u(2); }, Color(0.8f, 0.5f, 0.05f));
-    c.Fill([=](vec2 p) { return star(p) + k.u(4); },
-           [&](vec2 p) {
-               float t = std::clamp((p.y - k.u(10)) / k.u(110), 0.0f, 1.0f);
-               return Color::Lerp(Color(1.0f, 0.93f, 0.4f), Color(1.0f, 0.7f, 0.1f), t);
-           });
+    c.Fill(sdf::Grow(star, k.u(2)), Color(0.8f, 0.5f, 0.05f));
+    c.Fill(sdf::Grow(star, -k.u(4)), [&](vec2 p) {
+        float t = std::clamp((p.y - k.p(0, 10).y) / k.u(110), 0.0f, 1.0f);
+        return Color::Lerp(Color(1.0f, 0.93f, 0.4f), Color(1.0f, 0.7f, 0.1f), t);
+    });
 }
 
 void Lock(PixelCanvas& c, const Pen& k) {
     c.Fill(sdf::Arc(k.p(64, 56), k.u(24), k.u(12), 0, kPi), kWhite);
     c.Fill(sdf::Segment(k.p(40, 56), k.p(40, 66), k.u(12)), kWhite);
     c.Fill(sdf::Segment(k.p(88, 56), k.p(88, 66), k.u(12)), kWhite);
-    Dist body = sdf::RoundRect(k.p(64, 86), k.p(38, 28), k.u(8));
+    Dist body = sdf::RoundRect(k.p(64, 86), k.s(38, 28), k.u(8));
     Dist hole = sdf::Union(sdf::Circle(k.p(64, 80), k.u(8)),
                            sdf::Segment(k.p(64, 82), k.p(64, 98), k.u(7)));
     c.Fill(sdf::Subtract(body, hole), kWhite);
@@ -133,7 +133,7 @@ void Bow(PixelCanvas& c, const Pen& k) {
 }
 
 Dist SpeakerShape(const Pen& k) {
-    return sdf::Union(sdf::RoundRect(k.p(30, 64), k.p(12, 16), k.u(3)),
+    return sdf::Union(sdf::RoundRect(k.p(30, 64), k.s(12, 16), k.u(3)),
                       sdf::Polygon({k.p(30, 48), k.p(62, 24), k.p(62, 104), k.p(30, 80)}));
 }
 
@@ -151,8 +151,8 @@ void SoundOff(PixelCanvas& c, const Pen& k) {
 }
 
 void Vibrate(PixelCanvas& c, const Pen& k) {
-    c.Fill(sdf::Subtract(sdf::RoundRect(k.p(64, 64), k.p(22, 40), k.u(8)),
-                         sdf::RoundRect(k.p(64, 62), k.p(15, 30), k.u(3))),
+    c.Fill(sdf::Subtract(sdf::RoundRect(k.p(64, 64), k.s(22, 40), k.u(8)),
+                         sdf::RoundRect(k.p(64, 62), k.s(15, 30), k.u(3))),
            kWhite);
     for (float side : {-1.0f, 1.0f}) {
         float x0 = 64 + side * 34, x1 = 64 + side * 44;
@@ -162,12 +162,21 @@ void Vibrate(PixelCanvas& c, const Pen& k) {
     }
 }
 
+// Play an ad: a video screen on its stand with a big play sign.
+void WatchAd(PixelCanvas& c, const Pen& k) {
+    c.Fill(sdf::RoundRect(k.p(64, 56), k.s(56, 42), k.u(14)), kWhite);
+    c.Fill(sdf::Segment(k.p(64, 98), k.p(64, 110), k.u(10)), kWhite);
+    c.Fill(sdf::Segment(k.p(40, 114), k.p(88, 114), k.u(9)), kWhite);
+    c.Fill(sdf::Grow(sdf::Polygon({k.p(50, 32), k.p(86, 56), k.p(50, 80)}), k.u(4)),
+           Color(0.42f, 0.2f, 0.75f));
+}
+
 void CircleIcon(PixelCanvas& c, const Pen& k) {
     c.Fill(sdf::Circle(k.p(64, 64), k.u(63)), kWhite);
 }
 
 void Panel(PixelCanvas& c, const Pen& k) {
-    c.Fill(sdf::RoundRect(k.p(64, 64), k.p(63, 63), k.u(24)), kWhite);
+    c.Fill(sdf::RoundRect(k.p(64, 64), k.s(63, 63), k.u(24)), kWhite);
 }
 
 struct IconDef {
@@ -179,7 +188,7 @@ constexpr IconDef kIcons[] = {
     {"Coin", Coin},       {"Play", Play},         {"Gear", Gear},       {"Close", Close},
     {"Star", Star},       {"Lock", Lock},         {"Sword", Sword},     {"Bow", Bow},
     {"SoundOn", SoundOn}, {"SoundOff", SoundOff}, {"Vibrate", Vibrate}, {"Circle", CircleIcon},
-    {"Panel", Panel},
+    {"Panel", Panel},     {"WatchAd", WatchAd},
 };
 
 }  // namespace
@@ -193,25 +202,38 @@ const std::vector<std::string_view>& IconNames() {
     return names;
 }
 
-engine::SpriteRef DrawIcon(std::string_view name, int size) {
+engine::SpriteRef DrawIcon(std::string_view name, int size, float pixelsPerUnit) {
     size = std::clamp(size, 8, 1024);
     for (const IconDef& d : kIcons) {
         if (d.name != name) continue;
         PixelCanvas canvas(size, size);
         d.draw(canvas, Pen{float(size) / 128.0f});
-        return engine::Sprite::Make(std::string(name), size, size, canvas.ToRgba());
+        return engine::Sprite::Make(std::string(name), size, size, canvas.ToRgba(), {},
+                                    pixelsPerUnit);
     }
     return nullptr;
 }
 
-engine::SpriteRef DrawPanel(int width, int height, int cornerRadius) {
-    width = std::clamp(width, 1, 2048);
-    height = std::clamp(height, 1, 2048);
-    PixelCanvas canvas(width, height);
-    glm::vec2 half(float(width) * 0.5f, float(height) * 0.5f);
-    canvas.Fill(sdf::RoundRect(half, half - 0.5f, float(cornerRadius)), kWhite);
-    return engine::Sprite::Make(engine::Format("Panel_{0}x{1}_{2}", width, height, cornerRadius),
-                                width, height, canvas.ToRgba());
+bool PaintIcon(PixelCanvas& canvas, std::string_view name, glm::vec2 topLeft, float size) {
+    for (const IconDef& d : kIcons) {
+        if (d.name != name) continue;
+        d.draw(canvas, Pen{size / 128.0f, topLeft});
+        return true;
+    }
+    return false;
+}
+
+engine::SpriteRef DrawPanel(float cornerRadius, float pixelsPerUnit) {
+    // Corners of `cornerRadius` units around a middle of two pixels, which is what stretches.
+    const float scale = std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+    const int border =
+        std::clamp(int(std::ceil(std::max(cornerRadius, 0.0f) * scale - 1e-3f)), 0, 1024);
+    const int side = border * 2 + 2;
+    PixelCanvas canvas(side, side);
+    const glm::vec2 half(float(side) * 0.5f);
+    canvas.Fill(sdf::RoundRect(half, half - 0.5f, cornerRadius * scale), kWhite);
+    return engine::Sprite::Make(engine::Format("Panel_{0}", cornerRadius), side, side,
+                                canvas.ToRgba(), {border, border, border, border}, scale);
 }
 
 }  // namespace content::art

@@ -2,133 +2,241 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace content::art {
 
-PixelCanvas::PixelCanvas(int width, int height)
-    : width_(std::max(1, width)),
-      height_(std::max(1, height)),
-      pixels_(size_t(width_) * size_t(height_), glm::vec4(0.0f)) {}
-
-void PixelCanvas::Fill(const Distance& shape, engine::Color color) {
-    Fill(shape, [color](glm::vec2) { return color; });
+namespace {
+std::uint8_t ToByte(float v) {
+    return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-void PixelCanvas::Fill(const Distance& shape,
-                       const std::function<engine::Color(glm::vec2)>& color) {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);
-            float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
-            if (coverage <= 0) continue;
-            engine::Color c = color(p);
-            float a = std::clamp(c.a, 0.0f, 1.0f) * coverage;
-            glm::vec4& dst = pixels_[size_t(y) * size_t(width_) + size_t(x)];
-            float outA = a + dst.a * (1 - a);
-            if (outA <= 0) continue;
-            glm::vec3 rgb =
-                (glm::vec3(c.r, c.g, c.b) * a + glm::vec3(dst) * dst.a * (1 - a)) / outA;
-            dst = glm::vec4(rgb, outA);
+int PixelSize(int units, float scale) {
+    const float px = std::ceil(float(std::max(1, units)) * scale - 1e-3f);
+    return std::isfinite(px) ? std::clamp(int(px), 1, 8192) : 1;
+}
+}  // namespace
+
+PixelCanvas::PixelCanvas(int width, int height, float pixelsPerUnit)
+    : scale_(std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f) {
+    width_ = PixelSize(width, scale_);
+    height_ = PixelSize(height, scale_);
+    pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
+}
+
+template <class Blend>
+void PixelCanvas::Cover(const Shape& shape, Blend&& blend) {
+    // The soft edge reaches half a pixel out; one more keeps rounding safe.
+    const Shape::Box& b = shape.bounds();
+    auto lo = [&](float v, int n) {
+        return int(std::clamp(std::floor(v * scale_) - 1.0f, 0.0f, float(n)));
+    };
+    auto hi = [&](float v, int n) {
+        return int(std::clamp(std::ceil(v * scale_) + 1.0f, 0.0f, float(n)));
+    };
+    const int x0 = lo(b.lo.x, width_), x1 = hi(b.hi.x, width_);
+    const int y0 = lo(b.lo.y, height_), y1 = hi(b.hi.y, height_);
+    const float inv = 1.0f / scale_;
+    const bool exact = shape.exact();
+    for (int y = y0; y < y1; ++y) {
+        const float py = (float(y) + 0.5f) * inv;
+        for (int x = x0; x < x1;) {
+            const glm::vec2 p((float(x) + 0.5f) * inv, py);
+            const float d = shape(p) * scale_;  // pixels
+            // A neighbour k pixels along is at most k nearer the edge than this one.
+            const int run =
+                exact && std::abs(d) > 1.5f ? int(std::min(std::abs(d) - 0.5f, 1e6f)) : 1;
+            const int end = std::min(x + run, x1);
+            if (d >= 0.5f) {
+                x = end;
+                continue;
+            }
+            if (d <= -0.5f && run > 1) {
+                for (; x < end; ++x) blend(PixelAt(x, y), {(float(x) + 0.5f) * inv, py}, 1.0f);
+                continue;
+            }
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (coverage > 0) blend(PixelAt(x, y), p, coverage);
+            ++x;
         }
     }
 }
 
-void PixelCanvas::Cut(const Distance& shape) {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);
-            float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
-            pixels_[size_t(y) * size_t(width_) + size_t(x)].a *= 1 - coverage;
-        }
+namespace {
+// Source over destination, straight alpha. Most pixels of a fill are covered opaquely or land
+// on clear canvas: those skip the blend.
+void Over(std::uint8_t* px, const engine::Color& c, float coverage) {
+    const float a = std::clamp(c.a, 0.0f, 1.0f) * coverage;
+    const std::uint8_t sa = ToByte(a);
+    if (sa == 0) return;
+    if (sa == 255 || px[3] == 0) {
+        px[0] = ToByte(c.r);
+        px[1] = ToByte(c.g);
+        px[2] = ToByte(c.b);
+        px[3] = sa;
+        return;
     }
+    const float da = float(px[3]) * (1.0f / 255.0f);
+    const float outA = a + da * (1 - a);
+    const float keep = da * (1 - a) / outA, take = a / outA;
+    px[0] = ToByte(c.r * take + float(px[0]) * (1.0f / 255.0f) * keep);
+    px[1] = ToByte(c.g * take + float(px[1]) * (1.0f / 255.0f) * keep);
+    px[2] = ToByte(c.b * take + float(px[2]) * (1.0f / 255.0f) * keep);
+    px[3] = ToByte(outA);
+}
+}  // namespace
+
+void PixelCanvas::Fill(const Shape& shape, engine::Color color) {
+    // Inside the shape a plain colour is the same four bytes on every pixel.
+    const std::uint8_t solid[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                                   ToByte(color.a)};
+    const bool opaque = solid[3] == 255;
+    Cover(shape, [&](std::uint8_t* px, glm::vec2, float coverage) {
+        if (coverage >= 1.0f && (opaque || px[3] == 0))
+            std::memcpy(px, solid, 4);
+        else
+            Over(px, color, coverage);
+    });
+}
+
+void PixelCanvas::Fill(const Shape& shape, const Paint& color) {
+    Cover(shape,
+          [&](std::uint8_t* px, glm::vec2 p, float coverage) { Over(px, color(p), coverage); });
+}
+
+void PixelCanvas::Cut(const Shape& shape) {
+    Cover(shape, [](std::uint8_t* px, glm::vec2, float coverage) {
+        px[3] = ToByte(float(px[3]) * (1.0f / 255.0f) * (1 - coverage));
+    });
 }
 
 engine::Color PixelCanvas::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return engine::Color::Clear();
-    const glm::vec4& p = pixels_[size_t(y) * size_t(width_) + size_t(x)];
-    return {p.r, p.g, p.b, p.a};
+    const std::uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 std::vector<std::uint8_t> PixelCanvas::ToRgba() const {
-    std::vector<std::uint8_t> out(pixels_.size() * 4);
-    auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-        out[i * 4 + 0] = byte(pixels_[i].r);
-        out[i * 4 + 1] = byte(pixels_[i].g);
-        out[i * 4 + 2] = byte(pixels_[i].b);
-        out[i * 4 + 3] = byte(pixels_[i].a);
-    }
-    return out;
+    return pixels_;
+}
+
+engine::SpriteRef PixelCanvas::ToSprite(std::string name, engine::SpriteBorder border) const {
+    return engine::Sprite::Make(std::move(name), width_, height_, ToRgba(), border, scale_);
 }
 
 namespace sdf {
 
 namespace {
+using Box = Shape::Box;
+
 float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     glm::vec2 ab = b - a;
     float len2 = glm::dot(ab, ab);
     float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
     return glm::length(p - (a + ab * t));
 }
+
+Box Around(glm::vec2 c, float r) {
+    return {c - glm::vec2(r), c + glm::vec2(r)};
+}
+Box Grown(Box b, float by) {
+    return {b.lo - glm::vec2(by), b.hi + glm::vec2(by)};
+}
+Box Join(Box a, Box b) {
+    return {glm::min(a.lo, b.lo), glm::max(a.hi, b.hi)};
+}
 }  // namespace
 
-PixelCanvas::Distance Circle(glm::vec2 c, float r) {
-    return [=](glm::vec2 p) { return glm::length(p - c) - r; };
+Shape Circle(glm::vec2 c, float r) {
+    return {[=](glm::vec2 p) { return glm::length(p - c) - r; }, Around(c, std::abs(r)), true};
 }
 
-PixelCanvas::Distance Ring(glm::vec2 c, float r, float thickness) {
-    return [=](glm::vec2 p) { return std::abs(glm::length(p - c) - r) - thickness * 0.5f; };
+Shape Ring(glm::vec2 c, float r, float thickness) {
+    return {[=](glm::vec2 p) { return std::abs(glm::length(p - c) - r) - thickness * 0.5f; },
+            Around(c, std::abs(r) + std::abs(thickness) * 0.5f), true};
 }
 
-PixelCanvas::Distance Segment(glm::vec2 a, glm::vec2 b, float thickness) {
-    return [=](glm::vec2 p) { return SegmentDistance(p, a, b) - thickness * 0.5f; };
+Shape Segment(glm::vec2 a, glm::vec2 b, float thickness) {
+    return {[=](glm::vec2 p) { return SegmentDistance(p, a, b) - thickness * 0.5f; },
+            Grown({glm::min(a, b), glm::max(a, b)}, std::abs(thickness) * 0.5f), true};
 }
 
-PixelCanvas::Distance RoundRect(glm::vec2 c, glm::vec2 half, float r) {
-    r = std::clamp(r, 0.0f, std::min(half.x, half.y));
-    return [=](glm::vec2 p) {
-        glm::vec2 q = glm::abs(p - c) - half + r;
-        return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r;
-    };
+Shape RoundRect(glm::vec2 c, glm::vec2 half, float r) {
+    r = std::clamp(r, 0.0f, std::max(0.0f, std::min(half.x, half.y)));
+    return {[=](glm::vec2 p) {
+                glm::vec2 q = glm::abs(p - c) - half + r;
+                return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r;
+            },
+            {c - glm::abs(half), c + glm::abs(half)},
+            true};
 }
 
-PixelCanvas::Distance Polygon(std::vector<glm::vec2> pts) {
-    return [pts = std::move(pts)](glm::vec2 p) {
-        if (pts.size() < 3) return 1e9f;
-        float d = 1e9f;
-        bool inside = false;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            d = std::min(d, SegmentDistance(p, pts[j], pts[i]));
-            if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
-                p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-                inside = !inside;
-        }
-        return inside ? -d : d;
-    };
+Shape Polygon(std::vector<glm::vec2> pts) {
+    if (pts.size() < 3)
+        return {[](glm::vec2) { return 1e9f; }, Box{glm::vec2(0), glm::vec2(0)}, true};
+    Box box{pts[0], pts[0]};
+    for (glm::vec2 q : pts) box = Join(box, Box{q, q});
+    return {[pts = std::move(pts)](glm::vec2 p) {
+                float d = 1e9f;
+                bool inside = false;
+                for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                    d = std::min(d, SegmentDistance(p, pts[j], pts[i]));
+                    if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
+                        p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) +
+                                  pts[i].x)
+                        inside = !inside;
+                }
+                return inside ? -d : d;
+            },
+            box, true};
 }
 
-PixelCanvas::Distance Arc(glm::vec2 c, float r, float thickness, float a0, float a1) {
-    return [=](glm::vec2 p) {
-        glm::vec2 d = p - c;
-        float angle = std::atan2(-d.y, d.x);  // screen y is down
-        constexpr float tau = 2 * std::numbers::pi_v<float>;
-        float span = a1 - a0;
-        float rel = std::fmod(angle - a0, tau);
-        if (rel < 0) rel += tau;
-        if (rel <= span) return std::abs(glm::length(d) - r) - thickness * 0.5f;
-        glm::vec2 e0 = c + r * glm::vec2(std::cos(a0), -std::sin(a0));
-        glm::vec2 e1 = c + r * glm::vec2(std::cos(a1), -std::sin(a1));
-        return std::min(glm::length(p - e0), glm::length(p - e1)) - thickness * 0.5f;
-    };
+Shape Arc(glm::vec2 c, float r, float thickness, float a0, float a1) {
+    return {[=](glm::vec2 p) {
+                glm::vec2 d = p - c;
+                float angle = std::atan2(-d.y, d.x);  // screen y is down
+                constexpr float tau = 2 * std::numbers::pi_v<float>;
+                float span = a1 - a0;
+                float rel = std::fmod(angle - a0, tau);
+                if (rel < 0) rel += tau;
+                if (rel <= span) return std::abs(glm::length(d) - r) - thickness * 0.5f;
+                glm::vec2 e0 = c + r * glm::vec2(std::cos(a0), -std::sin(a0));
+                glm::vec2 e1 = c + r * glm::vec2(std::cos(a1), -std::sin(a1));
+                return std::min(glm::length(p - e0), glm::length(p - e1)) - thickness * 0.5f;
+            },
+            Around(c, std::abs(r) + std::abs(thickness) * 0.5f), true};
 }
 
-PixelCanvas::Distance Union(PixelCanvas::Distance a, PixelCanvas::Distance b) {
-    return [=](glm::vec2 p) { return std::min(a(p), b(p)); };
+Shape Union(Shape a, Shape b) {
+    const Box box = Join(a.bounds(), b.bounds());
+    const bool exact = a.exact() && b.exact();
+    return {[a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::min(a(p), b(p)); }, box,
+            exact};
 }
 
-PixelCanvas::Distance Subtract(PixelCanvas::Distance a, PixelCanvas::Distance b) {
-    return [=](glm::vec2 p) { return std::max(a(p), -b(p)); };
+Shape Subtract(Shape a, Shape b) {
+    const Box box = a.bounds();
+    const bool exact = a.exact() && b.exact();
+    return {[a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::max(a(p), -b(p)); },
+            box, exact};
+}
+
+Shape Intersect(Shape a, Shape b) {
+    const Box box{glm::max(a.bounds().lo, b.bounds().lo), glm::min(a.bounds().hi, b.bounds().hi)};
+    const bool exact = a.exact() && b.exact();
+    return {[a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::max(a(p), b(p)); }, box,
+            exact};
+}
+
+Shape Grow(Shape a, float amount) {
+    const Box box = Grown(a.bounds(), std::max(amount, 0.0f));
+    const bool exact = a.exact();
+    return {[a = std::move(a), amount](glm::vec2 p) { return a(p) - amount; }, box, exact};
+}
+
+Shape Everywhere() {
+    return {[](glm::vec2) { return -1e6f; }, Box{}, true};
 }
 
 }  // namespace sdf

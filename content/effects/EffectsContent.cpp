@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/art/ArtLibrary.h"
 #include "content/art/PixelCanvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -124,22 +125,32 @@ EffectController& BuildEffectController(GameObject* parent) {
     return controller;
 }
 
+// Square, as wide as a portrait screen is tall, so the window stays round.
+constexpr float kFadeSide = 2300.0f;
+
+// Plain cover with a round window in the middle. Only the middle has detail, so the picture is
+// that middle at the size it is shown, nine-sliced into a one-pixel plain border that stretches
+// over the rest of the image.
 engine::SpriteRef FadePicture(bool halloween) {
     static engine::SpriteRef pictures[2];
     engine::SpriteRef& picture = pictures[halloween ? 1 : 0];
     if (picture) return picture;
-    constexpr int kSize = 256;
-    art::PixelCanvas pixels(kSize, kSize);
-    const vec2 centre{kSize * 0.5f, kSize * 0.5f};
+    // Scaled by 10 the window must reach past the corners of a portrait screen covered at 1.
+    constexpr float kWindow = kFadeSide * 0.07f, kRim = kFadeSide * 0.012f;
+    constexpr float kMiddle = (kWindow + kRim) * 2 + 24;
+    const float ppu = art::ArtLibrary::PixelsPerUnit();
+    const int middle = art::ArtLibrary::Pixels(kMiddle);
+    const int side = middle + 2;
+    art::PixelCanvas pixels(side, side);
+    const vec2 centre{float(side) * 0.5f};
     const Color cover = halloween ? Color(0.16f, 0.05f, 0.22f) : Color(0.05f, 0.08f, 0.16f);
     const Color rim = halloween ? Color(1.0f, 0.5f, 0.05f) : Color(0.35f, 0.65f, 1.0f);
-    pixels.Fill([](vec2) { return -1.0f; }, cover);
-    // Scaled by 10 the window must reach past the corners of a portrait screen covered at 1.
-    const float window = kSize * 0.07f;
-    pixels.Fill(art::sdf::Circle(centre, window + 3.0f), rim);
-    pixels.Cut(art::sdf::Circle(centre, window));
-    picture = engine::Sprite::Make(halloween ? "FadeHalloween" : "FadeOrigin", kSize, kSize,
-                                   pixels.ToRgba());
+    pixels.Fill(art::sdf::Everywhere(), cover);
+    pixels.Fill(art::sdf::Circle(centre, (kWindow + kRim) * ppu), rim);
+    pixels.Cut(art::sdf::Circle(centre, kWindow * ppu));
+    const float borderUnits = (kFadeSide - float(middle) / ppu) * 0.5f;
+    picture = engine::Sprite::Make(halloween ? "FadeHalloween" : "FadeOrigin", side, side,
+                                   pixels.ToRgba(), {1, 1, 1, 1}, 1.0f / borderUnits);
     return picture;
 }
 
@@ -148,9 +159,8 @@ UIScreenFade& BuildScreenFade(GameObject& canvas) {
     // Filled in before it wakes: waking picks the theme's picture and hides the image.
     holder.SetActive(false);
     holder.GetComponent<RectTransform>()->Stretch();
-    // Square, as wide as a portrait screen is tall, so the window stays round.
     RectTransform& rt =
-        Element("ImgFade", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {2300.0f, 2300.0f});
+        Element("ImgFade", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kFadeSide, kFadeSide});
     auto& image = AddImage(rt.gameObject(), Color::White(), true);
     auto& fade = holder.AddComponent<UIScreenFade>();
     fade.ConfigureScene(FadePicture(true), FadePicture(false), &image);

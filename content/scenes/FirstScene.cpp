@@ -61,7 +61,7 @@ void BuildPopup(GameObject& root, NetworkChecker& checker) {
 
     GameObject& icon = Element("Icon", panel, {0.5f, 1}, {0, -110}, {130, 130});
     auto& glyph = icon.AddComponent<engine::Image>();
-    glyph.sprite = art::ArtLibrary::Sprite("Close");
+    glyph.sprite = art::ArtLibrary::Sprite("Close", 130);
     glyph.color = Color(0.9f, 0.35f, 0.3f);
     AddText(Element("Title", panel, {0.5f, 1}, {0, -240}, {800, 90}), "No Internet Connection", 60,
             Color(0.18f, 0.18f, 0.24f))
@@ -106,7 +106,7 @@ void BuildFirstScene() {
     background.AddComponent<engine::Image>().sprite = Backdrop();
 
     GameObject& crest = Element("Crest", canvasObject, {0.5f, 0.5f}, {0, 260}, {260, 260});
-    crest.AddComponent<engine::Image>().sprite = art::ArtLibrary::Sprite("Sword");
+    crest.AddComponent<engine::Image>().sprite = art::ArtLibrary::Sprite("Sword", 260);
     AddText(Element("Title", canvasObject, {0.5f, 0.5f}, {0, 40}, {1000, 150}), "Tiny Legions", 120,
             Color(1.0f, 0.9f, 0.55f))
         .bold = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/ArtLibrary.h"
 #include "content/art/PixelCanvas.h"
 #include "content/board/BoardContent.h"
 #include "content/effects/EffectsContent.h"
@@ -62,19 +63,20 @@ namespace {
 
 using engine::GameObject;
 
-// Unity's habit: layer 5 is the interface's.
+// Layer 5 holds the interface, by the usual numbering of layers.
 constexpr int kUILayer = 5;
 constexpr const char* kUILayerName = "UI";
 
 // A fingertip with a ring, the board hands of the tutorial.
 engine::SpriteRef FingerSprite() {
     static const engine::SpriteRef sprite = [] {
-        art::PixelCanvas canvas(96, 96);
+        // Designed on 96 units, shown at the hint's 150.
+        art::PixelCanvas canvas(96, 96, art::ArtLibrary::PixelsPerUnit() * 150.0f / 96.0f);
         const glm::vec2 c{48, 48};
         canvas.Fill(art::sdf::Ring(c, 40, 6), engine::Color(1, 1, 1, 0.85f));
         canvas.Fill(art::sdf::Circle(c, 24), engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
         canvas.Fill(art::sdf::Circle(c, 19), engine::Color(1.0f, 0.93f, 0.75f, 1));
-        return engine::Sprite::Make("TutorialFinger", 96, 96, canvas.ToRgba());
+        return canvas.ToSprite("TutorialFinger");
     }();
     return sprite;
 }

@@ -27,11 +27,12 @@ using scenes::AddText;
 using scenes::Element;
 namespace sdf = art::sdf;
 
-// A quarter of the reference canvas; the canvas stretches it.
+// Designed on a quarter of the reference canvas, drawn at the full size it is shown at.
 constexpr int kArtWidth = 270, kArtHeight = 480;
+constexpr float kArtShownScale = 4;
 
 art::PixelCanvas::Distance Everywhere() {
-    return [](vec2) { return -1e6f; };
+    return sdf::Everywhere();
 }
 
 void Sky(art::PixelCanvas& canvas, Color top, Color bottom) {
@@ -44,7 +45,8 @@ void Hill(art::PixelCanvas& canvas, float x, float top, float radius, Color colo
 }
 
 engine::SpriteRef DrawHalloween() {
-    art::PixelCanvas canvas(kArtWidth, kArtHeight);
+    art::PixelCanvas canvas(kArtWidth, kArtHeight,
+                            art::ArtLibrary::PixelsPerUnit() * kArtShownScale);
     Sky(canvas, Color(0.09f, 0.04f, 0.18f), Color(0.5f, 0.2f, 0.1f));
     for (vec2 star : {vec2(30, 40), vec2(90, 75), vec2(150, 30), vec2(60, 140), vec2(240, 150),
                       vec2(120, 200), vec2(25, 230)})
@@ -61,11 +63,12 @@ engine::SpriteRef DrawHalloween() {
         canvas.Fill(sdf::Circle(pumpkin + vec2(-5, -3), 2.5f), Color(1, 0.9f, 0.3f));
         canvas.Fill(sdf::Circle(pumpkin + vec2(5, -3), 2.5f), Color(1, 0.9f, 0.3f));
     }
-    return engine::Sprite::Make("LoadingHalloween", kArtWidth, kArtHeight, canvas.ToRgba());
+    return canvas.ToSprite("LoadingHalloween");
 }
 
 engine::SpriteRef DrawOrigin() {
-    art::PixelCanvas canvas(kArtWidth, kArtHeight);
+    art::PixelCanvas canvas(kArtWidth, kArtHeight,
+                            art::ArtLibrary::PixelsPerUnit() * kArtShownScale);
     Sky(canvas, Color(0.36f, 0.64f, 0.93f), Color(0.83f, 0.93f, 1.0f));
     canvas.Fill(sdf::Circle({58, 62}, 44), Color(1, 0.95f, 0.6f, 0.25f));
     canvas.Fill(sdf::Circle({58, 62}, 28), Color(1, 0.9f, 0.42f));
@@ -78,7 +81,7 @@ engine::SpriteRef DrawOrigin() {
     Hill(canvas, 50, 340, 170, Color(0.42f, 0.74f, 0.36f));
     Hill(canvas, 240, 320, 150, Color(0.36f, 0.68f, 0.32f));
     Hill(canvas, 140, 395, 230, Color(0.28f, 0.58f, 0.27f));
-    return engine::Sprite::Make("LoadingOrigin", kArtWidth, kArtHeight, canvas.ToRgba());
+    return canvas.ToSprite("LoadingOrigin");
 }
 
 }  // namespace

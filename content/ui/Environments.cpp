@@ -126,8 +126,10 @@ GameObject& BuildEnvironment(GameObject& root, size_t index, const EnvironmentLo
     auto& palette = env.AddComponent<EnvironmentPalette>();
     palette.sky = look.sky;
     palette.boardGround = look.boardGround;
-    auto& ground = Shape(env, "Surroundings", ShapeKind::Quad, {0, -0.03f, 3.0f}, {22.0f, 0, 26.0f},
-                         look.ground);
+    // Reaches past the top of the battle view, so no sky shows above the board; its near edge
+    // stays in front of both camera poses (a quad with a corner behind the camera is not drawn).
+    auto& ground = Shape(env, "Surroundings", ShapeKind::Quad, {0, -0.03f, 20.0f},
+                         {48.0f, 0, 60.0f}, look.ground);
     ground.sortBias = -2.0f;
     const auto& places = SidePlaces();
     for (size_t i = 0; i < places.size(); ++i)

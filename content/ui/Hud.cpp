@@ -6,6 +6,7 @@
 #include "content/art/PixelCanvas.h"
 #include "content/effects/EffectsContent.h"
 #include "content/overlays/OverlayWidgets.h"
+#include "content/ui/ScreenStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,22 +27,23 @@ using engine::GameObject;
 using engine::RectTransform;
 namespace ov = content::overlays;
 
-const glm::vec2 kTopLeft{0.0f, 1.0f};
-const glm::vec2 kTopRight{1.0f, 1.0f};
-const glm::vec2 kTop{0.5f, 1.0f};
-const glm::vec2 kBottom{0.5f, 0.0f};
-const glm::vec2 kLeft{0.0f, 0.5f};
-const glm::vec2 kCentre{0.5f, 0.5f};
-
 const Color kInk(0.12f, 0.1f, 0.16f, 1.0f);
-const Color kCoinGold(1.0f, 0.83f, 0.25f, 1.0f);
 
 constexpr int kBuyWidth = 330;
 constexpr int kBuyHeight = 210;
 
-// A rounded button face with a soft top-to-bottom shade and a darker rim.
-engine::SpriteRef DrawButtonFace(const char* name, Color top, Color bottom, int width, int height) {
-    art::PixelCanvas canvas(width, height);
+// What a buy button's face says below the unit: the coin before the price, or, when the price
+// is out of reach, a play-an-ad sign where the price was.
+struct FaceBadge {
+    const char* icon = nullptr;
+    glm::vec2 topLeft{0.0f};
+    float size = 0;
+};
+
+// A rounded button face with a soft top-to-bottom shade, a darker rim and its badge.
+engine::SpriteRef DrawButtonFace(const char* name, Color top, Color bottom, int width, int height,
+                                 FaceBadge badge = {}) {
+    art::PixelCanvas canvas(width, height, art::ArtLibrary::PixelsPerUnit());
     const glm::vec2 half{width * 0.5f, height * 0.5f};
     const float radius = height * 0.22f;
     canvas.Fill(art::sdf::RoundRect(half, half, radius), Color::Lerp(bottom, kInk, 0.35f));
@@ -50,7 +52,8 @@ engine::SpriteRef DrawButtonFace(const char* name, Color top, Color bottom, int 
     canvas.Fill(art::sdf::RoundRect({half.x, height * 0.27f}, {half.x - 26, height * 0.07f},
                                     height * 0.07f),
                 Color(1, 1, 1, 0.28f));
-    return engine::Sprite::Make(name, width, height, canvas.ToRgba());
+    if (badge.icon) art::PaintIcon(canvas, badge.icon, badge.topLeft, badge.size);
+    return canvas.ToSprite(name);
 }
 
 struct Faces {
@@ -58,22 +61,15 @@ struct Faces {
 };
 // Drawn once per run.
 const Faces& ButtonFaces() {
-    static const Faces faces{DrawButtonFace("BuyFaceCoin", Color(0.45f, 0.85f, 0.35f),
-                                            Color(0.16f, 0.55f, 0.2f), kBuyWidth, kBuyHeight),
-                             DrawButtonFace("BuyFaceAd", Color(0.75f, 0.5f, 1.0f),
-                                            Color(0.42f, 0.2f, 0.75f), kBuyWidth, kBuyHeight),
-                             DrawButtonFace("PlayFace", Color(1.0f, 0.66f, 0.25f),
-                                            Color(0.9f, 0.34f, 0.12f), kBuyWidth, kBuyHeight)};
+    // The coin sits left of the price label; the ad sign takes the middle of the same row.
+    static const Faces faces{
+        DrawButtonFace("BuyFaceCoin", Color(0.45f, 0.85f, 0.35f), Color(0.16f, 0.55f, 0.2f),
+                       kBuyWidth, kBuyHeight, {"Coin", {41, 128}, 58}),
+        DrawButtonFace("BuyFaceAd", Color(0.75f, 0.5f, 1.0f), Color(0.42f, 0.2f, 0.75f), kBuyWidth,
+                       kBuyHeight, {"WatchAd", {120, 106}, 90}),
+        DrawButtonFace("PlayFace", Color(1.0f, 0.66f, 0.25f), Color(0.9f, 0.34f, 0.12f), kBuyWidth,
+                       kBuyHeight)};
     return faces;
-}
-
-engine::Image& Icon(const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 pos,
-                    float size, const char* icon, Color tint = Color::White()) {
-    engine::Image& image = ov::Box(name, parent, anchor, pos, {size, size}, tint);
-    image.sprite = art::ArtLibrary::Sprite(icon);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
 }
 
 // A round icon button on a dark disc.
@@ -81,7 +77,7 @@ engine::Button& RoundButton(const std::string& name, GameObject& parent, glm::ve
                             glm::vec2 pos, const char* icon) {
     engine::Image& face =
         ov::Box(name, parent, anchor, pos, {150, 150}, Color(0.16f, 0.14f, 0.24f, 0.9f));
-    face.sprite = art::ArtLibrary::Sprite("Circle");
+    face.sprite = art::ArtLibrary::Sprite("Circle", 150);
     auto& button = face.gameObject().AddComponent<engine::Button>();
     Icon(name + "Icon", face.gameObject(), kCentre, {0, 0}, 96, icon);
     return button;
@@ -99,7 +95,6 @@ ButtonBuyCharacterHandler& BuyButton(const std::string& name, GameObject& parent
     Icon(name + "Unit", go, {0.5f, 1.0f}, {0, -18}, 100, icon);
     engine::Text& price = ov::LabelBox(name + "Price", go, kBottom, {30, 18}, {250, 70}, "0", 50,
                                        Color::White(), true);
-    Icon(name + "Coin", go, kBottom, {-95, 24}, 58, "Coin");
     (void)price;
     auto& handler = go.AddComponent<ButtonBuyCharacterHandler>();
     handler.ConfigureScene(&face, &button, coinFace, adFace, &price, type);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/art/ArtLibrary.h"
 #include "content/art/PixelCanvas.h"
 
 namespace content::ui::art {
@@ -15,7 +16,12 @@ using glm::vec2;
 namespace sdf = content::art::sdf;
 
 engine::SpriteRef Make(const std::string& name, const PixelCanvas& canvas) {
-    return engine::Sprite::Make(name, canvas.width(), canvas.height(), canvas.ToRgba());
+    return canvas.ToSprite(name);
+}
+
+// A canvas designed on `design` units square or wide, drawn for `shown` canvas units.
+float ShownScale(float design, float shown) {
+    return content::art::ArtLibrary::PixelsPerUnit() * shown / design;
 }
 
 // Eight clearly different hues per kind, warm for melee, cool for ranged.
@@ -35,7 +41,7 @@ Color LevelColor(CharacterRange kind, int level) {
 engine::SpriteRef UnitPicture(GameTheme theme, CharacterRange kind, int level, bool locked,
                               const std::string& name) {
     constexpr float S = float(kCardArtSize);
-    PixelCanvas c(kCardArtSize, kCardArtSize);
+    PixelCanvas c(kCardArtSize, kCardArtSize, ShownScale(S, kUnitPictureShown));
     const bool halloween = theme == GameTheme::Halloween;
     const Color top = halloween ? Color(0.32f, 0.16f, 0.42f) : Color(0.55f, 0.78f, 0.95f);
     const Color bottom = halloween ? Color(0.12f, 0.05f, 0.16f) : Color(0.25f, 0.5f, 0.75f);
@@ -150,20 +156,23 @@ engine::SpriteRef DotLocked() {
 
 engine::SpriteRef Landscape(const std::string& name, const LandscapeColors& colors) {
     constexpr int W = 160, H = 120;
-    PixelCanvas c(W, H);
+    PixelCanvas c(W, H, ShownScale(W, kLandscapeShown));
     auto frame = sdf::RoundRect({W / 2.0f, H / 2.0f}, {W / 2.0f - 2, H / 2.0f - 2}, 16);
     c.Fill(frame, [&](vec2 p) {
         return Color::Lerp(colors.sky, Color::Lerp(colors.sky, Color::White(), 0.4f), p.y / H);
     });
-    auto clip = [frame](PixelCanvas::Distance d) {
-        return [=](vec2 p) { return std::max(d(p), frame(p)); };
-    };
+    auto clip = [frame](PixelCanvas::Distance d) { return sdf::Intersect(d, frame); };
     c.Fill(clip(sdf::Circle({40, 150}, 80)), colors.far);
     c.Fill(clip(sdf::Circle({130, 160}, 85)), colors.far);
-    c.Fill(clip([](vec2 p) { return 88.0f - p.y + 6.0f * std::sin(p.x * 0.06f); }), colors.near);
+    // The wave's slope is at most 0.36: divided by its steepest stretch it is a true distance.
+    const content::art::Shape wave(
+        [](vec2 p) { return (88.0f - p.y + 6.0f * std::sin(p.x * 0.06f)) / 1.07f; }, {}, true);
+    c.Fill(clip(wave), colors.near);
     for (vec2 dot : {vec2(28, 92), vec2(76, 100), vec2(124, 94), vec2(146, 104)})
         c.Fill(clip(sdf::Circle(dot, 6)), colors.accent);
-    c.Fill([=](vec2 p) { return std::abs(frame(p) + 2.0f) - 2.0f; }, Color(1, 1, 1, 0.85f));
+    c.Fill(content::art::Shape([=](vec2 p) { return std::abs(frame(p) + 2.0f) - 2.0f; },
+                               frame.bounds(), true),
+           Color(1, 1, 1, 0.85f));
     return Make(name, c);
 }
 

@@ -11,6 +11,10 @@
 namespace content::ui::art {
 
 constexpr int kCardArtSize = 128;
+// The largest widths the pictures are shown at: the unit popup's avatar, the new-environment
+// popup's picture.
+constexpr float kUnitPictureShown = 330;
+constexpr float kLandscapeShown = 680;
 
 // A unit of that theme, kind and level (1 to 8): a figure with its weapon on a tinted tile,
 // gold trim growing with the level. Locked: the same figure as a dark silhouette with a lock.

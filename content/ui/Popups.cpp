@@ -140,7 +140,7 @@ UnitFields UnitBody(GameObject& panel, const std::string& subtitle) {
     Label(Element("Subtitle", panel, {0.5f, 1}, {0, -175}, {760, 60}), subtitle, 40, kSoftInk);
     GameObject& frame = Element("AvatarFrame", panel, {0.5f, 1}, {0, -420}, {400, 400});
     auto& glow = frame.AddComponent<engine::Image>();
-    glow.sprite = content::art::ArtLibrary::Sprite("Circle");
+    glow.sprite = content::art::ArtLibrary::Sprite("Circle", 400);
     glow.color = Color(1.0f, 0.85f, 0.35f, 0.45f);
     glow.raycastTarget = false;
     UnitFields fields{};
@@ -245,13 +245,15 @@ void RegisterCardSprites() {
         for (const DataCharacter& row : table->data) {
             const int level = row.characterInfo.level;
             if (!row.sprCharacterUnlock.empty() && !SpriteCatalog::Has(row.sprCharacterUnlock))
-                SpriteCatalog::Register(row.sprCharacterUnlock,
-                                        art::UnitPicture(theme, row.typeCharacter, level, false,
-                                                         row.sprCharacterUnlock));
+                SpriteCatalog::RegisterMaker(row.sprCharacterUnlock, [=] {
+                    return art::UnitPicture(theme, row.typeCharacter, level, false,
+                                            row.sprCharacterUnlock);
+                });
             if (!row.sprCharacterLock.empty() && !SpriteCatalog::Has(row.sprCharacterLock))
-                SpriteCatalog::Register(
-                    row.sprCharacterLock,
-                    art::UnitPicture(theme, row.typeCharacter, level, true, row.sprCharacterLock));
+                SpriteCatalog::RegisterMaker(row.sprCharacterLock, [=] {
+                    return art::UnitPicture(theme, row.typeCharacter, level, true,
+                                            row.sprCharacterLock);
+                });
         }
     }
 }
@@ -338,8 +340,8 @@ SettingPopup& BuildSettingPopup(GameObject& canvas) {
         scene.lstQualityLevel.push_back(name);
         scene.lstTick.push_back(&tick);
     }
-    Label(Element("Hint", panel, {0.5f, 0}, {0, 110}, {760, 70}),
-          "Graphics changes apply fully from the next battle", 32, kSoftInk);
+    Label(Element("Hint", panel, {0.5f, 0}, {0, 130}, {760, 100}),
+          "Graphics changes apply fully\nfrom the next battle", 34, kSoftInk);
     popup.ConfigureScene(scene);
     popup.IPopup::ConfigureScene(frame.cover, &panel.transform());
     return popup;
@@ -379,9 +381,9 @@ engine::TemplateRef CardTemplate() {
         name.maxSize = 36;
         auto row = [&root](const std::string& id, float y,
                            const std::string& tag) -> engine::Text& {
-            Label(Element(id + "Tag", root, {0, 0.5f}, {270, y}, {90, 50}), tag, 28, kSoftInk, true,
+            Label(Element(id + "Tag", root, {0, 0.5f}, {270, y}, {90, 50}), tag, 32, kSoftInk, true,
                   engine::TextAnchor::MiddleLeft);
-            return Label(Element(id, root, {0, 0.5f}, {345, y}, {130, 50}), "", 34, kInk, true,
+            return Label(Element(id, root, {0, 0.5f}, {345, y}, {130, 50}), "", 38, kInk, true,
                          engine::TextAnchor::MiddleRight);
         };
         engine::Text& hp = row("TxtHp", 10, "HP");
@@ -415,6 +417,11 @@ MyCardController& BuildMyCardPopup(GameObject& canvas) {
             if (target) target->OnLongPageClick();
         },
         popup);
+    // The page shown turns its tab off; that tab is the bright one, the other fades back.
+    for (engine::Button* tab : {&btnShort, &btnLong}) {
+        tab->disabledColor = Color::White();
+        tab->normalColor = Color(0.8f, 0.84f, 0.92f, 0.55f);
+    }
     auto page = [&panel](const std::string& name) -> std::pair<GameObject*, engine::Transform*> {
         GameObject& view = Element(name, panel, {0.5f, 1}, {0, -950}, {920, 1340});
         GameObject& content = Element("Content", view, {0.5f, 1}, {0, 0}, {920, 1340});

@@ -172,7 +172,7 @@ WatchAdsHub& BuildWatchAdsPopup(GameObject& canvas) {
         RoundedBox("CoinPlate", body, center, {0, 30}, {600, 190}, 60, Color(0.3f, 0.2f, 0.12f));
     engine::Image& coin =
         ov::Box("CoinIcon", plate.gameObject(), {0, 0.5f}, {40, 0}, {140, 140}, Color::White());
-    coin.sprite = art::ArtLibrary::Sprite("Coin");
+    coin.sprite = art::ArtLibrary::Sprite("Coin", 140);
     engine::Text& amount = ov::LabelBox("TxtCoin", plate.gameObject(), {0.5f, 0.5f}, {70, 0},
                                         {380, 160}, "0", 96, Color(1.0f, 0.85f, 0.3f), true);
 
@@ -195,7 +195,7 @@ WatchAdsHub& BuildWatchAdsPopup(GameObject& canvas) {
         kWatchAdsCloseName, body, {1, 1}, {30, 30}, {130, 130}, Color(0.85f, 0.27f, 0.22f), "",
         [&hub] { hub.OnCloseClick(); }, hub);
     engine::Image& closeFace = *close.GetComponent<engine::Image>();
-    closeFace.sprite = art::ArtLibrary::Sprite("Circle");
+    closeFace.sprite = art::ArtLibrary::Sprite("Circle", 130);
     engine::Image& cross =
         ov::Box("CloseIcon", close.gameObject(), center, {0, 0}, {80, 80}, Color::White());
     cross.sprite = art::ArtLibrary::Sprite("Close");

@@ -9,6 +9,8 @@
 #include "content/board/BoardContent.h"
 #include "content/effects/EffectsContent.h"
 #include "content/units/UnitAnimators.h"
+#include "content/units/UnitFigure.h"
+#include "content/units/UnitPose.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
@@ -111,22 +113,16 @@ void BuildUnit(engine::GameObject& root, GameTheme theme, CharacterRange kind, i
     // The model turns toward the target; the root keeps the side's facing.
     engine::GameObject& model = engine::GameObject::Create(kModelName, &root);
     model.transform().localPosition = bodyAt;
-    const glm::vec3 size = melee ? glm::vec3(look.width, look.height, look.width * 0.8f)
-                                 : glm::vec3(look.width, look.height, look.width);
-    engine::ShapeRenderer& shape =
-        AddShape(model, melee ? engine::ShapeKind::Box : engine::ShapeKind::Capsule, size,
-                 {0.0f, look.height * 0.5f, 0.0f}, palette.unplaced);
-    shape.label = std::to_string(level);
-    shape.labelColor = engine::Color::White();
-    engine::GameObject& rimObject = engine::GameObject::Create("Outline", &model);
-    engine::ShapeRenderer& rim =
-        AddShape(rimObject, shape.kind, size, shape.offset, palette.outline);
-    rim.visible = false;
-    rim.sortBias = -0.05f;
+    const Figure figure =
+        BuildFigure(model, theme, kind, level, look, palette.unplaced, palette.outline);
     auto& skin = model.AddComponent<CharacterSkin>();
-    skin.Configure(&shape, &rim, palette);
+    skin.Configure(figure.body, figure.rim, palette);
+    model.AddComponent<FigureColours>().Configure(figure);
     auto& animator = model.AddComponent<engine::Animator>();
     animator.SetController(melee ? MeleeAnimatorController() : RangedAnimatorController());
+    model.AddComponent<UnitPose>().Configure(&animator, figure.rig, figure.hand, look.height,
+                                             melee ? look.width * 0.8f : look.width, melee,
+                                             melee ? kMeleeAttack : kRangedAttack);
 
     CharacterHealBar& hpBar =
         content::effects::AddUnitHealBar(root, look.height, std::max(0.5f, look.width * 1.1f));

@@ -14,7 +14,7 @@ void Image::SetNativeSize() {
     if (auto* rt = GetComponent<RectTransform>()) {
         // Keep the anchors' span out of the size: the element ends up exactly that big.
         const Rect now = rt->rect();
-        rt->sizeDelta += sprite->size() - now.size();
+        rt->sizeDelta += sprite->nativeSize() - now.size();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A rectangle showing a sprite (or just its colour), optionally filled only in part: a bar that
-// grows from one edge, or a pie that sweeps round from one side.
+// grows from one edge, or a pie that sweeps round from one side. A sprite with a border is drawn
+// nine-sliced, so a small rounded picture makes a panel of any size.
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Sprite.h"
@@ -23,7 +24,7 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1; NaN counts as 0.
     void SetFillAmount(float amount);
-    // Sizes the element's RectTransform to the sprite's pixels.
+    // Sizes the element's RectTransform to the size the sprite was drawn for.
     void SetNativeSize();
     // The part of `local` that the picture covers.
     Rect DrawRect(const Rect& local) const;

@@ -111,8 +111,14 @@ void InputField::OnDisable() {
     DeactivateInputField();
 }
 
+void InputField::SetMasked(bool on) {
+    masked_ = on;
+    Refresh();
+}
+
 void InputField::Refresh() {
-    if (Text* t = textComponent.get()) t->text = text_;
+    if (Text* t = textComponent.get())
+        t->text = masked_ ? std::string(ui::utf8::Count(text_), '*') : text_;
     if (Text* p = placeholder.get(); p && !p->IsDestroyed()) p->SetEnabled(text_.empty());
 }
 

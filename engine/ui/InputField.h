@@ -22,6 +22,10 @@ public:
     MulticastDelegate<void(const std::string&)> onValueChanged;
     MulticastDelegate<void(const std::string&)> onEndEdit;
 
+    // A masked field shows one '*' per character, for secrets; text() is still the typed text.
+    bool masked() const { return masked_; }
+    void SetMasked(bool on);
+
     const std::string& text() const { return text_; }
     // Filtered by the content type and the limit; notifies when the text changes.
     void SetText(std::string_view value);
@@ -49,6 +53,7 @@ private:
 
     std::string text_;
     std::string original_;
+    bool masked_ = false;
 };
 
 }  // namespace engine

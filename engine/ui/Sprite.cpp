@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <atomic>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -10,7 +11,8 @@ std::atomic<std::uint64_t> lastSpriteId{0};
 constexpr int kMaxSide = 8192;
 }  // namespace
 
-Sprite::Sprite(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
+Sprite::Sprite(std::string name, int width, int height, std::vector<std::uint8_t> rgba,
+               SpriteBorder border, float pixelsPerUnit)
     : name_(std::move(name)), id_(++lastSpriteId) {
     if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
         Log::Error("Sprite {0}: bad size {1}x{2}", name_, width, height);
@@ -24,6 +26,12 @@ Sprite::Sprite(std::string name, int width, int height, std::vector<std::uint8_t
         rgba.assign(expected, 0);
     }
     pixels_ = std::move(rgba);
+    pixelsPerUnit_ = std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+    const bool fits = border.left >= 0 && border.right >= 0 && border.top >= 0 &&
+                      border.bottom >= 0 && border.left + border.right <= width &&
+                      border.top + border.bottom <= height;
+    if (!fits) Log::Error("Sprite {0}: border does not fit {1}x{2}", name_, width, height);
+    border_ = fits ? border : SpriteBorder{};
 }
 
 std::shared_ptr<const Sprite> Sprite::Solid(std::string name, int width, int height, std::uint8_t r,

@@ -48,6 +48,55 @@ glm::vec2 Text::Measure(std::string_view text, int fontSize, bool bold) {
     return Approximate(text, fontSize, bold);
 }
 
+std::string Text::Wrap(std::string_view text, int fontSize, bool bold, float width) {
+    if (!(width > 0.0f) || fontSize <= 0) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string current;
+        size_t pos = 0;
+        while (pos <= line.size()) {
+            size_t space = line.find(' ', pos);
+            if (space == std::string_view::npos) space = line.size();
+            const std::string_view word = line.substr(pos, space - pos);
+            std::string candidate =
+                current.empty() ? std::string(word) : current + " " + std::string(word);
+            if (!current.empty() && Measure(candidate, fontSize, bold).x > width) {
+                out += current;
+                out += '\n';
+                current = std::string(word);
+            } else {
+                current = std::move(candidate);
+            }
+            pos = space + 1;
+        }
+        out += current;
+        if (end == std::string_view::npos) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+const std::string& Text::LaidOut(int size) const {
+    const auto* rt = GetComponent<RectTransform>();
+    if (!wrap || !rt) return text;
+    const float width = rt->rect().width;
+    Layout& l = layout_;
+    if (l.source != text || l.size != size || l.width != width || l.bold != bold) {
+        l.source = text;
+        l.size = size;
+        l.width = width;
+        l.bold = bold;
+        l.lines = Wrap(text, size, bold, width);
+    }
+    return l.lines;
+}
+
 float Text::preferredWidth() const {
     return Measure(text, fontSize, bold).x;
 }
@@ -63,7 +112,7 @@ int Text::ResolvedFontSize() const {
     if (!rt || text.empty()) return hi;
     const glm::vec2 room = rt->rect().size();
     auto fits = [&](int size) {
-        const glm::vec2 m = Measure(text, size, bold);
+        const glm::vec2 m = Measure(wrap ? Wrap(text, size, bold, room.x) : text, size, bold);
         return m.x <= room.x && m.y <= room.y;
     };
     if (!fits(lo)) return lo;

@@ -32,7 +32,11 @@ public:
     int fontSize = 36;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
-    // Picks the largest size from minSize to maxSize at which the text fits the rectangle.
+    // Breaks lines between words so each fits the rectangle's width; a word wider than the
+    // rectangle keeps a line of its own.
+    bool wrap = true;
+    // Picks the largest size from minSize to maxSize at which the text, wrapped, fits the
+    // rectangle.
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 60;
@@ -41,11 +45,28 @@ public:
     float preferredHeight() const;
     // The size drawn: fontSize, or the best fit.
     int ResolvedFontSize() const;
+    // The text as drawn at that size, with the wrapped line breaks; valid until the next call
+    // or a change of the text.
+    const std::string& LaidOut(int size) const;
 
     // Width and height of the text's block, '\n' starting a new line. nullptr restores the
     // approximation.
     static void SetMeasurer(Measurer measurer);
     static glm::vec2 Measure(std::string_view text, int fontSize, bool bold);
+    // The text with '\n' put between words where a line would grow wider than `width`; the
+    // text's own line breaks stay. A width of 0 or less leaves the text as it is.
+    static std::string Wrap(std::string_view text, int fontSize, bool bold, float width);
+
+private:
+    // The last layout, kept so a text that does not change is not wrapped again every frame.
+    struct Layout {
+        std::string source;
+        int size = 0;
+        float width = 0;
+        bool bold = false;
+        std::string lines;
+    };
+    mutable Layout layout_;
 };
 
 }  // namespace engine

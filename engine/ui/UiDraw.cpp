@@ -67,10 +67,11 @@ void ForEachDrawable(const Runtime& rt, const std::function<void(const DrawItem&
             } else if (auto* txt = dynamic_cast<Text*>(g)) {
                 if (txt->text.empty()) continue;
                 it.kind = DrawItem::Kind::Text;
-                it.text = txt->text;
+                const int size = txt->ResolvedFontSize();
+                it.text = txt->LaidOut(size);
                 it.alignment = txt->alignment;
                 it.bold = txt->bold;
-                it.fontSize = float(txt->ResolvedFontSize()) * glm::length(glm::vec2(toScreen[1]));
+                it.fontSize = float(size) * glm::length(glm::vec2(toScreen[1]));
                 Place(it, toScreen, n.frame.local);
             } else {
                 continue;
@@ -85,6 +86,74 @@ std::vector<DrawItem> CollectDrawables(const Runtime& rt) {
     ForEachDrawable(rt, [&](const DrawItem& it) { out.push_back(it); });
     return out;
 }
+
+namespace {
+
+// Nine quads: the border keeps its size in canvas units, squeezed evenly where the rectangle is
+// smaller than the two borders together. A bar fill cuts the quads, so a sliced bar keeps its
+// round end while it grows. (A partial pie stretches the whole picture instead.)
+void SlicedGeometry(const DrawItem& item, float f, std::vector<UiVertex>& out) {
+    const Rect& r = item.local;
+    const Sprite& s = *item.sprite;
+    const SpriteBorder& b = s.border();
+    const float ppu = s.pixelsPerUnit();
+    auto fit = [](float lo, float hi, float span) {
+        const float sum = lo + hi;
+        const float k = sum > span && sum > 0 ? span / sum : 1.0f;
+        return glm::vec2(lo * k, hi * k);
+    };
+    const glm::vec2 lr = fit(float(b.left) / ppu, float(b.right) / ppu, r.width);
+    const glm::vec2 bt = fit(float(b.bottom) / ppu, float(b.top) / ppu, r.height);
+    const float w = float(s.width()), h = float(s.height());
+    // Local y runs up, the sprite's rows down.
+    const float xs[4] = {r.xMin(), r.xMin() + lr.x, r.xMax() - lr.y, r.xMax()};
+    const float us[4] = {0.0f, float(b.left) / w, 1.0f - float(b.right) / w, 1.0f};
+    const float ys[4] = {r.yMin(), r.yMin() + bt.x, r.yMax() - bt.y, r.yMax()};
+    const float vs[4] = {1.0f, 1.0f - float(b.bottom) / h, float(b.top) / h, 0.0f};
+
+    glm::vec2 keepLo = r.min(), keepHi = r.max();
+    if (f < 1.0f) {
+        if (item.fillMethod == FillMethod::Horizontal) {
+            if (item.fillOrigin == 1)
+                keepLo.x = r.xMax() - r.width * f;
+            else
+                keepHi.x = r.xMin() + r.width * f;
+        } else if (item.fillMethod == FillMethod::Vertical) {
+            if (item.fillOrigin == 1)
+                keepLo.y = r.yMax() - r.height * f;
+            else
+                keepHi.y = r.yMin() + r.height * f;
+        }
+    }
+    auto vertex = [&](glm::vec2 p, glm::vec2 uv) {
+        out.push_back({ui::Apply(item.localToScreen, p), uv});
+    };
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            const float x0 = std::max(xs[i], keepLo.x), x1 = std::min(xs[i + 1], keepHi.x);
+            const float y0 = std::max(ys[j], keepLo.y), y1 = std::min(ys[j + 1], keepHi.y);
+            if (!(x1 > x0) || !(y1 > y0)) continue;
+            auto u = [&](float x) {
+                const float span = xs[i + 1] - xs[i];
+                return us[i] + (us[i + 1] - us[i]) * (span > 0 ? (x - xs[i]) / span : 0.0f);
+            };
+            auto v = [&](float y) {
+                const float span = ys[j + 1] - ys[j];
+                return vs[j] + (vs[j + 1] - vs[j]) * (span > 0 ? (y - ys[j]) / span : 0.0f);
+            };
+            const glm::vec2 lo{x0, y0}, hi{x1, y1};
+            const glm::vec2 uvLo{u(x0), v(y0)}, uvHi{u(x1), v(y1)};
+            vertex(lo, uvLo);
+            vertex({lo.x, hi.y}, {uvLo.x, uvHi.y});
+            vertex(hi, uvHi);
+            vertex(lo, uvLo);
+            vertex(hi, uvHi);
+            vertex({hi.x, lo.y}, {uvHi.x, uvLo.y});
+        }
+    }
+}
+
+}  // namespace
 
 void BuildImageGeometry(const DrawItem& item, std::vector<UiVertex>& out) {
     const Rect& r = item.local;
@@ -103,6 +172,11 @@ void BuildImageGeometry(const DrawItem& item, std::vector<UiVertex>& out) {
     };
     const float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
     if (!(f > 0.0f)) return;
+    if (item.sprite && item.sprite->sliced() &&
+        (item.fillMethod != FillMethod::Radial360 || f >= 1.0f)) {
+        SlicedGeometry(item, f, out);
+        return;
+    }
     switch (item.fillMethod) {
         case FillMethod::Horizontal:
             if (item.fillOrigin == 1)

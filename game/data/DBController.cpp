@@ -1,5 +1,8 @@
 #include "game/data/DBController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/gameplay/GameConfig.h"
 
 namespace {
@@ -266,4 +269,35 @@ void DBController::Load() {
     _stageTutorial = LoadValue<int>(DBKeys::STAGE_TUTORIAL);
     _totalCoin = LoadValue<int64_t>(DBKeys::TOTAL_COIN);
     _isFailCurLevel = LoadValue<bool>(DBKeys::IS_FAIL_CUR_LEVEL);
+    ReadIntoRanges();
+}
+
+template <class T>
+T DBController::InRange(const std::string& key, T value, T min, T max) {
+    if (value >= min && value <= max) return value;
+    const T used = std::clamp(value, min, max);
+    engine::Log::Warning("DBController: {0} holds {1}, outside {2} to {3}; {4} is used", key, value,
+                         min, max, used);
+    return used;
+}
+
+void DBController::ReadIntoRanges() {
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int64_t longMax = std::numeric_limits<int64_t>::max();
+    // Only a level below 1 is written back: it would break every launch, while every other value
+    // is repaired in memory and stored again by the game's next write of it.
+    if (_level < 1) {
+        _level = InRange(DBKeys::LEVEL, _level, 1, kMaxLevel);
+        Save(DBKeys::LEVEL, _level);
+    } else {
+        _level = InRange(DBKeys::LEVEL, _level, 1, kMaxLevel);
+    }
+    _numShortCharLvl1Buy =
+        InRange(DBKeys::NUM_SHORT_CHAR_LVL1_BUY, _numShortCharLvl1Buy, 0, intMax);
+    _numLongCharLvl1Buy = InRange(DBKeys::NUM_LONG_CHAR_LVL1_BUY, _numLongCharLvl1Buy, 0, intMax);
+    _levelTakeChar = InRange(DBKeys::LEVEL_TAKE_CHAR, _levelTakeChar, 0, intMax);
+    _levelReceivedBonus = InRange(DBKeys::LEVEL_RECEIVED_BONUS, _levelReceivedBonus, 0, intMax);
+    _envUnlockedId = InRange(DBKeys::ENV_UNLOCKED_ID, _envUnlockedId, 0, kLastEnvironmentId);
+    _coin = InRange(DBKeys::COIN, _coin, int64_t{0}, longMax);
+    _totalCoin = InRange(DBKeys::TOTAL_COIN, _totalCoin, int64_t{0}, longMax);
 }

@@ -95,6 +95,11 @@ public:
     static std::shared_ptr<CardDBs> StartCards(CharacterRange kind);
     static std::string BackupKey(const std::string& key) { return key + "_BACKUP"; }
 
+    // Saved ints that count, index or add are read into these ranges; the level stays far enough
+    // below the top of int for every sum the game makes with it.
+    static constexpr int kMaxLevel = 1'000'000'000;
+    static constexpr int kLastEnvironmentId = 3;
+
 protected:
     void OnAwake() override;
 
@@ -118,6 +123,10 @@ private:
     T LoadValue(const std::string& key);
     template <class T, class Check>
     std::shared_ptr<T> LoadRecord(const std::string& key, Check check);
+    // The value, or the nearest end of [min, max] with a logged warning.
+    template <class T>
+    static T InRange(const std::string& key, T value, T min, T max);
+    void ReadIntoRanges();
 
     int _levelReceivedBonus = 0;
     int _numShortCharLvl1Buy = 0;

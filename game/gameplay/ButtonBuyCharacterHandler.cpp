@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DBController.h"
+#include "game/data/Saturating.h"
 #include "game/gameplay/CurrencyController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/ui/CoinFormatter.h"
@@ -37,10 +38,11 @@ void ButtonBuyCharacterHandler::Inject(engine::di::Resolver& resolver) {
 void ButtonBuyCharacterHandler::UpdateUI() {
     DBController* db = DBController::Instance();
     if (!db) return;
-    const int bought = type == BuyCharacterType::Long ? db->NUM_LONG_CHAR_LVL1_BUY()
-                                                      : db->NUM_SHORT_CHAR_LVL1_BUY();
-    shownPrice = currencyController ? currencyController->GetCoinToBuyCharacter(bought + 1)
-                                    : CurrencyController::PriceOf(bought + 1, db->LEVEL());
+    const int next = Saturating::Add(type == BuyCharacterType::Long ? db->NUM_LONG_CHAR_LVL1_BUY()
+                                                                    : db->NUM_SHORT_CHAR_LVL1_BUY(),
+                                     1);
+    shownPrice = currencyController ? currencyController->GetCoinToBuyCharacter(next)
+                                    : CurrencyController::PriceOf(next, db->LEVEL());
     const int free = gamePlayController ? gamePlayController->NumBlockNonFill() : 0;
     engine::Image* image = imgSelfBtn.get();
     engine::Button* button = btnSelf.get();

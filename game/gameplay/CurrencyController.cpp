@@ -24,18 +24,44 @@ void ReadTable(T& table, const char* path) {
 void CoinTables::LoadCoinTables() {
     if (isLoaded) return;
     isLoaded = true;
+    pastEndLogged = false;
     ReadTable(levelCoinData, "data_all_coin_for_each_level");
     ReadTable(coinBuyCharacterData, "data_buy_monster");
 }
 
-const LevelCoinAttribute* CoinTables::FindLevel(int level) {
-    for (const LevelCoinAttribute& row : levelCoinData.data)
-        if (row.level == level) return &row;
-    return nullptr;
+const LevelCoinAttribute* CoinTables::LastRowFor(int asked) {
+    if (levelCoinData.data.empty()) return nullptr;
+    const LevelCoinAttribute& last = levelCoinData.data.back();
+    // Past the last designed level the game goes on, and its economy with it.
+    if (!pastEndLogged) {
+        pastEndLogged = true;
+        engine::Log::Warning("CoinTables: no coin row for {0}; the row of level {1} is used", asked,
+                             last.level);
+    }
+    return &last;
 }
 
-void CurrencyController::Start() {
-    CoinTables::LoadCoinTables();
+const LevelCoinAttribute* CoinTables::FindLevel(int level) {
+    LoadCoinTables();
+    for (const LevelCoinAttribute& row : levelCoinData.data)
+        if (row.level == level) return &row;
+    if (levelCoinData.data.empty() || level <= levelCoinData.data.back().level) return nullptr;
+    return LastRowFor(level);
+}
+
+const LevelCoinAttribute* CoinTables::RowAt(int index) {
+    LoadCoinTables();
+    if (index < 0) return nullptr;
+    if (static_cast<size_t>(index) < levelCoinData.data.size())
+        return &levelCoinData.data[static_cast<size_t>(index)];
+    return LastRowFor(index);
+}
+
+const CoinBuyCharacterAttribute* CoinTables::FindPurchase(int num) {
+    LoadCoinTables();
+    for (const CoinBuyCharacterAttribute& entry : coinBuyCharacterData.data)
+        if (entry.num == num) return &entry;
+    return nullptr;
 }
 
 int64_t CurrencyController::GetCurrencyFromDamage(float damage, float maxHp) const {
@@ -55,12 +81,7 @@ int64_t CurrencyController::PriceOf(int numOfBuy, int level) {
     const LevelCoinAttribute* row = CoinTables::FindLevel(level);
     if (!row) return 0;
     const int lookup = numOfBuy <= kLastTablePurchase ? numOfBuy : kLastTablePurchase;
-    const CoinBuyCharacterAttribute* base = nullptr;
-    for (const CoinBuyCharacterAttribute& entry : CoinTables::coinBuyCharacterData.data)
-        if (entry.num == lookup) {
-            base = &entry;
-            break;
-        }
+    const CoinBuyCharacterAttribute* base = CoinTables::FindPurchase(lookup);
     if (!base) return 0;
     // In 64 bits: a purchase number far beyond the table would overflow the 32-bit base.
     int64_t value = base->value;

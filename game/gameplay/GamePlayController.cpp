@@ -18,6 +18,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/resources/Resources.h"
 #include "game/data/DBController.h"
+#include "game/data/Saturating.h"
 #include "game/gameplay/Block.h"
 #include "game/gameplay/BoardDataUtils.h"
 #include "game/gameplay/BoardSetup.h"
@@ -75,6 +76,20 @@ std::string LevelPart(int level) {
 
 std::string LevelResource(int level) {
     return engine::Format("lvl_{0}", level);
+}
+
+// The level file's board, or nothing (logged) when it is missing or cannot be read.
+std::optional<DBBoard> ReadLevelFile(int level) {
+    const std::string path = LevelResource(level);
+    try {
+        return BoardDataUtils::LoadJsonResource<DBBoard>(path);
+    } catch (const std::exception& e) {
+        if (engine::Resources::Exists(path))
+            engine::Log::Error("LoadDataOnBoard - {0} cannot be read: {1}", path, e.what());
+        else
+            engine::Log::Error("{0}", e.what());
+        return std::nullopt;
+    }
 }
 
 void RemoveUnit(GamePlayController::CharacterList& list, const CharacterBase* unit) {
@@ -156,19 +171,16 @@ void GamePlayController::LoadDataOnBoard() {
     DBController* db = DBController::Instance();
     const int level = db ? db->LEVEL() : 1;
     engine::Log::Info("LoadDataOnBoard - level {0}", level);
-    const std::string path = LevelResource(level);
-    if (engine::Resources::Exists(path)) {
-        dataEnemyOnBoard = BoardDataUtils::LoadJsonResource<DBBoard>(path);
-    } else {
-        // Past the last shipped level the game goes on with the hardest level there is rather
-        // than stop before the board is set up.
-        engine::Log::Error("the path: {0} is not found.", path);
-        int fallback = std::min(level - 1, kFallbackSearch);
-        while (fallback >= 1 && !engine::Resources::Exists(LevelResource(fallback))) --fallback;
-        if (fallback < 1) throw std::runtime_error("the path: " + path + " is not found.");
-        engine::Log::Warning("LoadDataOnBoard - playing level file {0} instead", fallback);
-        dataEnemyOnBoard = BoardDataUtils::LoadJsonResource<DBBoard>(LevelResource(fallback));
+    // A level file that is missing or unreadable (past the last shipped level, cut short, not a
+    // board) must not stop the board from being set up: the next lower readable level is played.
+    std::optional<DBBoard> board = ReadLevelFile(level);
+    for (int lower = std::min(level - 1, kFallbackSearch); !board && lower >= 1; --lower) {
+        if (!engine::Resources::Exists(LevelResource(lower))) continue;
+        board = ReadLevelFile(lower);
+        if (board) engine::Log::Warning("LoadDataOnBoard - playing level file {0} instead", lower);
     }
+    if (!board) throw std::runtime_error("the path: " + LevelResource(level) + " is not found.");
+    dataEnemyOnBoard = std::move(*board);
     if (db) dataPlayerOnBoard = db->DATA_BOARD();
 }
 
@@ -203,31 +215,33 @@ void GamePlayController::SpawnTeam(const DBBoard& board, bool enemy) {
                                record.level);
             continue;
         }
-        CharacterBase& unit = factory->Create();
-        if (enemy)
-            PlaceEnemyCharacter(unit, record);
-        else
-            PlacePlayerCharacter(unit, record);
+        PutOnCell(factory->Create(), *cell, enemy ? Team::TeamA : Team::TeamB);
     }
 }
 
-void GamePlayController::PlacePlayerCharacter(CharacterBase& unit, const DBBlock& record) {
-    Block* cell = CellAt(record.row, record.column);
-    if (!cell) return;
-    cell->CharacterBase(&unit);
-    unit.transform().SetPosition(cell->transform().position() + playerOffset);
-    unit.SetTeam(Team::TeamB);
-    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
+void GamePlayController::PutOnCell(CharacterBase& unit, Block& cell, Team team) {
+    const bool enemy = team == Team::TeamA;
+    cell.CharacterBase(&unit);
+    unit.transform().SetPosition(cell.transform().position() +
+                                 (enemy ? enemyOffset : playerOffset));
+    unit.SetTeam(team);
+    // Enemies face the player's side.
+    if (enemy) unit.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    (enemy ? _lstCharacterEnemy : _lstCharacterPlayer)
+        .push_back(engine::Handle<CharacterBase>(unit));
 }
 
-void GamePlayController::PlaceEnemyCharacter(CharacterBase& unit, const DBBlock& record) {
-    Block* cell = CellAt(record.row, record.column);
-    if (!cell) return;
-    cell->CharacterBase(&unit);
-    unit.transform().SetPosition(cell->transform().position() + enemyOffset);
-    unit.SetTeam(Team::TeamA);
-    unit.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
-    _lstCharacterEnemy.push_back(engine::Handle<CharacterBase>(unit));
+std::vector<Block*> GamePlayController::FreePlayerCells(CharacterRange kind) const {
+    // Short-range units fill from the front row, long-range units from the back row; each row
+    // from column 0.
+    const bool front = kind == CharacterRange::Short;
+    std::vector<Block*> cells;
+    for (int i = 0; i < GameConfig::BoardRows - kFirstPlayerRow; ++i) {
+        const int row = front ? kFirstPlayerRow + i : GameConfig::BoardRows - 1 - i;
+        for (int col = 0; col < GameConfig::BoardCols; ++col)
+            if (Block* cell = CellAt(row, col); cell && !cell->IsFill()) cells.push_back(cell);
+    }
+    return cells;
 }
 
 Block* GamePlayController::CellAt(int row, int col) const {
@@ -339,7 +353,7 @@ void GamePlayController::CheckWinFail(Team team) {
         if (vibrate) Vibration::Vibrate(kWipeOutVibration);
         LogLevelEnd(true);
         LogFinishLevelMilestone();
-        if (db) db->LEVEL(db->LEVEL() + 1);
+        if (db) db->LEVEL(Saturating::Add(db->LEVEL(), 1));
         Invoke([self] { self->FadeToWinResult(); }, kResultDelay);
         if (db) db->IS_FAIL_CUR_LEVEL(false);
         isMatchOver = true;
@@ -405,9 +419,10 @@ void GamePlayController::OpenWinResult() {
     int64_t amount = CoinEarned;
     engine::Log::Info("=====================> {0}", amount);
     if (DBController* db = DBController::Instance()) {
-        const bool bonusLevel = db->LEVEL() - 1 == db->LEVEL_RECEIVED_BONUS();
+        const bool bonusLevel = int64_t{db->LEVEL()} - 1 == db->LEVEL_RECEIVED_BONUS();
         if (db->IS_GET_BONUS() && bonusLevel) amount = CoinMath::Multiply(amount, kBonusFactor);
-        if (bonusLevel) db->LEVEL_RECEIVED_BONUS(db->LEVEL_RECEIVED_BONUS() + kBonusLevelStep);
+        if (bonusLevel)
+            db->LEVEL_RECEIVED_BONUS(Saturating::Add(db->LEVEL_RECEIVED_BONUS(), kBonusLevelStep));
         if (db->IS_GET_BONUS() && amount != CoinEarned) {
             amount -= CoinEarned;
             db->COIN(CoinMath::Add(db->COIN(), amount));
@@ -506,10 +521,10 @@ void GamePlayController::Buy(CharacterRange kind) {
     DBController* db = DBController::Instance();
     if (db) {
         const bool isShort = kind == CharacterRange::Short;
-        const int bought = isShort ? db->NUM_SHORT_CHAR_LVL1_BUY() : db->NUM_LONG_CHAR_LVL1_BUY();
-        const int64_t price = currencyController
-                                  ? currencyController->GetCoinToBuyCharacter(bought + 1)
-                                  : CurrencyController::PriceOf(bought + 1, db->LEVEL());
+        const int next = Saturating::Add(
+            isShort ? db->NUM_SHORT_CHAR_LVL1_BUY() : db->NUM_LONG_CHAR_LVL1_BUY(), 1);
+        const int64_t price = currencyController ? currencyController->GetCoinToBuyCharacter(next)
+                                                 : CurrencyController::PriceOf(next, db->LEVEL());
         if (db->COIN() < price) {
             if (auto* ads = Vex::Ad::AdsController::Instance()) {
                 // The counters belong to the run and are paid even when the scene has been
@@ -526,10 +541,10 @@ void GamePlayController::Buy(CharacterRange kind) {
             // With no free cell the coins would buy nothing: the purchase is refused.
             db->COIN(db->COIN() - price);
             if (isShort) {
-                db->NUM_SHORT_CHAR_LVL1_BUY(bought + 1);
+                db->NUM_SHORT_CHAR_LVL1_BUY(next);
                 SpawnShortCharacters(1);
             } else {
-                db->NUM_LONG_CHAR_LVL1_BUY(bought + 1);
+                db->NUM_LONG_CHAR_LVL1_BUY(next);
                 SpawnLongCharacters(1);
             }
             if (UIController* ui = uiController.get()) {
@@ -572,56 +587,40 @@ bool GamePlayController::InTutorial() const {
     return db->STAGE_TUTORIAL() < static_cast<int>(tutorial->LstTutorialStep().size()) - 1;
 }
 
-bool GamePlayController::SpawnPlayerUnitOn(Block& cell, CharacterFactory& factory,
-                                           CharacterRange kind, int level) {
-    CharacterBase& unit = factory.Create();
-    unit.transform().SetPosition(cell.transform().position() + playerOffset);
-    cell.CharacterBase(&unit);
-    unit.SetTeam(Team::TeamB);
-    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
-    BoardDataUtils::SetBlockData(cell.Row(), cell.Col(), level,
-                                 kind == CharacterRange::Short ? 0 : 1);
-    return true;
+CharacterBase* GamePlayController::SpawnPlayerUnitOn(Block& cell, CharacterRange kind, int level) {
+    CharacterFactory* factory = FactoryOf(kind, level);
+    if (!factory) return nullptr;
+    CharacterBase& unit = factory->Create();
+    PutOnCell(unit, cell, Team::TeamB);
+    BoardDataUtils::SetBlockData(cell.Row(), cell.Col(), level, static_cast<int>(kind));
+    return &unit;
 }
 
 void GamePlayController::SpawnShortCharacters(int count) {
-    CharacterFactory* factory = FactoryOf(CharacterRange::Short, 1);
-    if (!factory) return;
+    if (!FactoryOf(CharacterRange::Short, 1)) return;
     if (InTutorial()) {
         Block* cell = CellAt(kFirstPlayerRow, kTutorialCol);
         if (cell && cell->IsFill()) cell = CellAt(kFirstPlayerRow, kTutorialFallbackCol);
         if (cell && !cell->IsFill()) {
-            SpawnPlayerUnitOn(*cell, *factory, CharacterRange::Short, 1);
+            SpawnPlayerUnitOn(*cell, CharacterRange::Short, 1);
             return;
         }
         // Both tutorial cells taken: the unit goes where any purchase would, never on top of
         // another one.
         count = 1;
     }
-    int placed = 0;
-    for (int row = kFirstPlayerRow; row <= GameConfig::BoardRows - 1; ++row) {
-        for (int col = 0; col < GameConfig::BoardCols; ++col) {
-            if (placed >= count) return;
-            Block* cell = CellAt(row, col);
-            if (!cell || cell->IsFill()) continue;
-            SpawnPlayerUnitOn(*cell, *factory, CharacterRange::Short, 1);
-            ++placed;
-        }
-    }
+    SpawnOnFreeCells(CharacterRange::Short, count);
 }
 
 void GamePlayController::SpawnLongCharacters(int count) {
-    CharacterFactory* factory = FactoryOf(CharacterRange::Long, 1);
-    if (!factory) return;
+    SpawnOnFreeCells(CharacterRange::Long, count);
+}
+
+void GamePlayController::SpawnOnFreeCells(CharacterRange kind, int count) {
     int placed = 0;
-    for (int row = GameConfig::BoardRows - 1; row >= kFirstPlayerRow; --row) {
-        for (int col = 0; col < GameConfig::BoardCols; ++col) {
-            if (placed >= count) return;
-            Block* cell = CellAt(row, col);
-            if (!cell || cell->IsFill()) continue;
-            SpawnPlayerUnitOn(*cell, *factory, CharacterRange::Long, 1);
-            ++placed;
-        }
+    for (Block* cell : FreePlayerCells(kind)) {
+        if (placed >= count || !SpawnPlayerUnitOn(*cell, kind, 1)) return;
+        ++placed;
     }
 }
 
@@ -632,9 +631,10 @@ void GamePlayController::GiveFreeCharacter() {
     if (db->LEVEL_TAKE_CHAR() < db->LEVEL()) {
         // A level reached past its gift level (a skipped level) would never equal it again:
         // the next gift moves to the next gift level from here on.
-        const int next =
-            (db->LEVEL() + kFreeCharacterEvery - 1) / kFreeCharacterEvery * kFreeCharacterEvery;
-        db->LEVEL_TAKE_CHAR(next);
+        const int64_t next = (int64_t{db->LEVEL()} + kFreeCharacterEvery - 1) /
+                             kFreeCharacterEvery * kFreeCharacterEvery;
+        db->LEVEL_TAKE_CHAR(
+            static_cast<int>(std::min<int64_t>(next, std::numeric_limits<int>::max())));
     }
     if (db->LEVEL() != db->LEVEL_TAKE_CHAR()) return;
     const int r = engine::Random::Range(0, 100);
@@ -644,7 +644,7 @@ void GamePlayController::GiveFreeCharacter() {
     else
         SpawnShortCharacters(1);
     if (UIController* ui = uiController.get()) ui->OpenFreeCharacter(kind);
-    db->LEVEL_TAKE_CHAR(db->LEVEL_TAKE_CHAR() + kFreeCharacterEvery);
+    db->LEVEL_TAKE_CHAR(Saturating::Add(db->LEVEL_TAKE_CHAR(), kFreeCharacterEvery));
 }
 
 void GamePlayController::MergeCharacter(Block& target, Block& origin) {
@@ -668,7 +668,8 @@ void GamePlayController::MergeCharacter(Block& target, Block& origin) {
             return;
         }
         RemoveMergedPair(origin, target, *targetUnit, *originUnit);
-        SpawnOneCharacterMerge(target, *factory);
+        SpawnOneCharacterMerge(target, type == 0 ? CharacterRange::Short : CharacterRange::Long,
+                               level + 1);
         if (UIController* ui = uiController.get()) ui->UpdateBuyCharBtn();
     }
     if (TutorialController* tutorial = tutorialController.get()) tutorial->DoStepTutorial();
@@ -685,18 +686,14 @@ void GamePlayController::RemoveMergedPair(Block& origin, Block& target, Characte
     engine::Destroy(originUnit.gameObject());
 }
 
-void GamePlayController::SpawnOneCharacterMerge(Block& cell, CharacterFactory& factory) {
-    CharacterBase& unit = factory.Create();
-    unit.transform().SetPosition(cell.transform().position() + playerOffset);
-    cell.CharacterBase(&unit);
-    unit.SetTeam(Team::TeamB);
-    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
-    if (UIController* ui = uiController.get()) ui->OpenUnlockNewCharacter(&unit);
-    BoardDataUtils::SetBlockData(cell.Row(), cell.Col(), unit.GetLevel(), unit.GetTypeCharacter());
+void GamePlayController::SpawnOneCharacterMerge(Block& cell, CharacterRange kind, int level) {
+    CharacterBase* unit = SpawnPlayerUnitOn(cell, kind, level);
+    if (!unit) return;
+    if (UIController* ui = uiController.get()) ui->OpenUnlockNewCharacter(unit);
     if (DBController* db = DBController::Instance()) dataPlayerOnBoard = db->DATA_BOARD();
     if (AudioController* audio = audioController.get()) audio->PlaySound(SoundName::Merge, false);
     if (EffectController* effects = effectController.get())
-        effects->PlayMergeEffect(unit.transform(), unit.transform().position());
+        effects->PlayMergeEffect(unit->transform(), unit->transform().position());
 }
 
 // ---- test and design hooks
@@ -705,13 +702,10 @@ void GamePlayController::PlacePlayerCharacter(CharacterBase& unit, int row, int 
     engine::Log::Info("SpawnCharacter - row {0} - column {1}", row, col);
     Block* cell = CellAt(row, col);
     if (!cell) return;
-    cell->CharacterBase(&unit);
     const glm::vec3 at = cell->transform().position();
     engine::Log::Info("position {0} - offset {1} - sum {2}", VectorText(at),
                       VectorText(playerOffset), VectorText(at + playerOffset));
-    unit.transform().SetPosition(at + playerOffset);
-    unit.SetTeam(Team::TeamB);
-    _lstCharacterPlayer.push_back(engine::Handle<CharacterBase>(unit));
+    PutOnCell(unit, *cell, Team::TeamB);
 }
 
 void GamePlayController::OnCheatSpawnCharacterShortOnBoardClick(int level) {
@@ -729,20 +723,12 @@ void GamePlayController::SpawnCheat(CharacterRange kind, int level) {
         engine::Log::Warning("GamePlayController: no unit of level {0} to spawn", level);
         return;
     }
-    const bool isShort = kind == CharacterRange::Short;
-    const int first = isShort ? kFirstPlayerRow : GameConfig::BoardRows - 1;
-    const int last = isShort ? GameConfig::BoardRows - 1 : kFirstPlayerRow;
-    const int step = isShort ? 1 : -1;
     int placed = 0;
-    for (int row = first; isShort ? row <= last : row >= last; row += step) {
-        for (int col = 0; col < GameConfig::BoardCols; ++col) {
-            if (placed >= GameConfig::CheatSpawnCount) return;
-            Block* cell = CellAt(row, col);
-            if (!cell || cell->IsFill()) continue;
-            PlacePlayerCharacter(factory->Create(), row, col);
-            BoardDataUtils::SetBlockData(row, col, level, isShort ? 0 : 1);
-            ++placed;
-        }
+    for (Block* cell : FreePlayerCells(kind)) {
+        if (placed >= GameConfig::CheatSpawnCount) return;
+        PlacePlayerCharacter(factory->Create(), cell->Row(), cell->Col());
+        BoardDataUtils::SetBlockData(cell->Row(), cell->Col(), level, static_cast<int>(kind));
+        ++placed;
     }
 }
 

@@ -99,8 +99,9 @@ public:
     // The fail popup's way on: back to the setup view, then the same level again.
     void Reload();
 
-    // Steps of the start, also used by the design hooks. LoadDataOnBoard throws
-    // std::runtime_error when the level file is missing.
+    // Steps of the start, also used by the design hooks. LoadDataOnBoard plays the next lower
+    // readable level file when the level's own is missing or unreadable (logged), and throws
+    // std::runtime_error only when no level file at or below it can be read.
     void LoadDataOnBoard();
     void SpawnDataCharacterOnBoard();
     void SpawnDataEnemyOnBoard();
@@ -146,8 +147,11 @@ protected:
     void Start() override;
 
 private:
-    void PlacePlayerCharacter(CharacterBase& unit, const DBBlock& cell);
-    void PlaceEnemyCharacter(CharacterBase& unit, const DBBlock& cell);
+    // The one way a unit comes to stand on a cell: its side's offset and facing, its side, and
+    // its side's list.
+    void PutOnCell(CharacterBase& unit, Block& cell, Team team);
+    // The free cells of the player's rows in the order units of that kind fill them.
+    std::vector<Block*> FreePlayerCells(CharacterRange kind) const;
     void AddListener();
     void OnCharacterDrop(Block& from, Block& to);
     void OnCharacterMerge(Block& target, Block& origin);
@@ -162,12 +166,15 @@ private:
     void SpawnTeam(const DBBoard& board, bool enemy);
     void Buy(CharacterRange kind);
     void Reward(CharacterRange kind);
-    // Places a new level-1 unit on `cell` for the player and saves it; false without a factory.
-    bool SpawnPlayerUnitOn(Block& cell, CharacterFactory& factory, CharacterRange kind, int level);
+    // Places a new unit of that kind and level on `cell` for the player and saves the cell; the
+    // unit, or null (and nothing placed) without a factory.
+    CharacterBase* SpawnPlayerUnitOn(Block& cell, CharacterRange kind, int level);
+    // Up to `count` level-1 units on the free cells in their kind's order.
+    void SpawnOnFreeCells(CharacterRange kind, int count);
     void SpawnCheat(CharacterRange kind, int level);
     void RemoveMergedPair(Block& origin, Block& target, CharacterBase& targetUnit,
                           CharacterBase& originUnit);
-    void SpawnOneCharacterMerge(Block& cell, CharacterFactory& factory);
+    void SpawnOneCharacterMerge(Block& cell, CharacterRange kind, int level);
     // The stage test of the buy rule: the tutorial is still running.
     bool InTutorial() const;
     Block* CellAt(int row, int col) const;

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/data/DBController.h"
 #include "game/gameplay/CurrencyController.h"
+#include "game/ui/CoinMath.h"
 #include "game/ui/UIController.h"
 
 void CharacterRewardAds::ConfigureScene(const Fields& fields) {
@@ -55,11 +56,10 @@ void CharacterRewardAds::DisableCharacterReward() {
 }
 
 std::optional<int64_t> CharacterRewardAds::RewardForLevel(int level) {
-    CoinTables::LoadCoinTables();
-    const auto& rows = CoinTables::levelCoinData.data;
     // The row at that list position, not the row of that level.
-    if (level < 0 || static_cast<size_t>(level) >= rows.size()) return std::nullopt;
-    return kRewardMultiplier * rows[static_cast<size_t>(level)].value;
+    const LevelCoinAttribute* row = CoinTables::RowAt(level);
+    if (!row) return std::nullopt;
+    return CoinMath::Multiply(kRewardMultiplier, row->value);
 }
 
 void CharacterRewardAds::OnCharacterRewardClick() {

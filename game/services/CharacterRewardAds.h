@@ -37,7 +37,7 @@ public:
     void OnCharacterRewardClick();
 
     // The offer for the saved level: 3 × the value of the coin table's row at list position
-    // LEVEL; none when the table has no such row.
+    // LEVEL, the last row past the end of the table; none for an empty table.
     static std::optional<int64_t> RewardForLevel(int level);
 
     engine::Transform* Model() const;

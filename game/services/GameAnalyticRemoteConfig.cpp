@@ -33,6 +33,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A remote value can be of any length; the log quotes only its start.
+std::string Quoted(const std::string& value) {
+    constexpr size_t kQuotedLength = 64;
+    if (value.size() <= kQuotedLength) return "\"" + value + "\"";
+    return engine::Format("\"{0}...\" ({1} bytes)", value.substr(0, kQuotedLength), value.size());
+}
+
 }  // namespace
 
 RemoteCastError::RemoteCastError(const std::string& detail)
@@ -50,14 +57,14 @@ int GameAnalyticRemoteConfig::CastVale<int>(const std::string& value) {
     bool allDigits = !digits.empty();
     for (char c : digits) allDigits = allDigits && c >= '0' && c <= '9';
     if (!allDigits)
-        throw std::invalid_argument(engine::Format("\"{0}\" is not a whole number", value));
+        throw std::invalid_argument(engine::Format("{0} is not a whole number", Quoted(value)));
     long long magnitude = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
     const long long signedValue = negative ? -magnitude : magnitude;
     if (error != std::errc() || end != digits.data() + digits.size() || signedValue < INT32_MIN ||
         signedValue > INT32_MAX)
         throw std::out_of_range(
-            engine::Format("\"{0}\" is outside the range of a 32-bit integer", value));
+            engine::Format("{0} is outside the range of a 32-bit integer", Quoted(value)));
     return int(signedValue);
 }
 
@@ -66,7 +73,7 @@ bool GameAnalyticRemoteConfig::CastVale<bool>(const std::string& value) {
     const std::string_view word = Trimmed(value);
     if (EqualsIgnoreCase(word, "true")) return true;
     if (EqualsIgnoreCase(word, "false")) return false;
-    throw std::invalid_argument(engine::Format("\"{0}\" is not true or false", value));
+    throw std::invalid_argument(engine::Format("{0} is not true or false", Quoted(value)));
 }
 
 GameAnalyticRemoteConfig::GameAnalyticRemoteConfig() : analytics_(Services::Analytics()) {

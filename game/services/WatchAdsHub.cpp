@@ -5,6 +5,7 @@
 #include "game/services/AdsController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/CoinFormatter.h"
+#include "game/ui/CoinMath.h"
 #include "game/ui/UIController.h"
 
 void WatchAdsHub::Open(const std::any& data, float duration, engine::Ease ease,
@@ -25,13 +26,15 @@ void WatchAdsHub::OnWatchhAdsClick() {
     ads->ShowRewardedAd(Vex::Ad::RewardFor<WatchAdsHub>(
         engine::Handle<WatchAdsHub>(this),
         [coins] {
-            if (DBController* db = DBController::Instance()) db->COIN(db->COIN() + coins);
+            if (DBController* db = DBController::Instance())
+                db->COIN(CoinMath::Add(db->COIN(), coins));
         },
         [](WatchAdsHub& hub) { hub.AfterReward(); }));
 }
 
 void WatchAdsHub::OnRewardedCoins() {
-    if (DBController* db = DBController::Instance()) db->COIN(db->COIN() + rewardCoin);
+    if (DBController* db = DBController::Instance())
+        db->COIN(CoinMath::Add(db->COIN(), rewardCoin));
     AfterReward();
 }
 

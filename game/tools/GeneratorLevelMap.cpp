@@ -91,7 +91,7 @@ std::optional<std::string> GeneratorLevelMap::ChosenLevel() {
     std::string typed = inputLevelName ? inputLevelName->text() : std::string();
     std::optional<std::string> stem = JsonFileStore::LevelFileName(typed);
     if (!stem) {
-        ShowFileStatus("Type a level number or a name of letters, digits, _ and -");
+        ShowFileStatus("Type a level number");
         return std::nullopt;
     }
     return typed;

@@ -1,11 +1,15 @@
 #include "game/tools/JsonFileStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-#include "BuildPaths.h"
 #include "engine/core/Format.h"
 #include "engine/io/DataDir.h"
 #include "engine/resources/Resources.h"
@@ -23,15 +27,7 @@ fs::path& ConfiguredLevelsDirectory() {
     return dir;
 }
 
-fs::path& ConfiguredDataDir() {
-    static fs::path dir;
-    return dir;
-}
-
-bool IsNameChar(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-           c == '-';
-}
+constexpr std::string_view kLevelPrefix = "lvl_";
 
 bool IsDigits(std::string_view s) {
     if (s.empty()) return false;
@@ -55,18 +51,15 @@ std::optional<std::string> ReadWhole(const fs::path& file) {
 
 std::optional<std::string> JsonFileStore::LevelFileName(std::string_view input) {
     if (input.empty() || input.size() > kMaxNameLength) return std::nullopt;
-    if (IsDigits(input)) {
-        int number = 0;
-        auto [end, ec] = std::from_chars(input.data(), input.data() + input.size(), number);
-        if (ec != std::errc() || end != input.data() + input.size()) return std::nullopt;
-        if (number < 1 || number > kMaxLevelNumber) return std::nullopt;
-        return engine::Format("lvl_{0}", number);
-    }
-    // A leading '-' could read as an option to a tool that later handles the file.
-    if (!IsNameChar(input.front()) || input.front() == '-') return std::nullopt;
-    for (char c : input)
-        if (!IsNameChar(c)) return std::nullopt;
-    return std::string(input);
+    // Only level files: any other name could replace a shipped table beside them.
+    if (input.substr(0, kLevelPrefix.size()) == kLevelPrefix)
+        input.remove_prefix(kLevelPrefix.size());
+    if (!IsDigits(input)) return std::nullopt;
+    int number = 0;
+    auto [end, ec] = std::from_chars(input.data(), input.data() + input.size(), number);
+    if (ec != std::errc() || end != input.data() + input.size()) return std::nullopt;
+    if (number < 1 || number > kMaxLevelNumber) return std::nullopt;
+    return engine::Format("lvl_{0}", number);
 }
 
 void JsonFileStore::SetLevelsDirectory(fs::path dir) {
@@ -75,15 +68,7 @@ void JsonFileStore::SetLevelsDirectory(fs::path dir) {
 
 fs::path JsonFileStore::LevelsDirectory() {
     if (!ConfiguredLevelsDirectory().empty()) return ConfiguredLevelsDirectory();
-    const fs::path sourceTree = fs::path(TL_SOURCE_DIR) / "assets" / "Resources";
-    std::error_code ec;
-    if (fs::is_directory(sourceTree, ec)) return sourceTree;
-    const fs::path& dataDir = ConfiguredDataDir();
-    return (dataDir.empty() ? engine::DefaultDataDir() : dataDir) / "levels";
-}
-
-void JsonFileStore::UseDataDir(fs::path dataDir) {
-    ConfiguredDataDir() = std::move(dataDir);
+    return fs::path(engine::Resources::Root());
 }
 
 fs::path JsonFileStore::DataPath() {
@@ -94,8 +79,7 @@ std::optional<fs::path> JsonFileStore::LevelFile(std::string_view nameOrNumber) 
     std::optional<std::string> stem = LevelFileName(nameOrNumber);
     if (!stem) {
         engine::Log::Error(
-            "JsonFileStore: refused a level name that is not a level number or "
-            "a plain name");
+            "JsonFileStore: refused a name that is not a level number or lvl_ and a number");
         return std::nullopt;
     }
     return LevelsDirectory() / (*stem + ".json");
@@ -110,34 +94,58 @@ std::optional<std::string> JsonFileStore::ReadLevel(std::string_view nameOrNumbe
     return text;
 }
 
+namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool SyncDirectory(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
 bool JsonFileStore::WriteLevel(std::string_view nameOrNumber, const std::string& text) {
     std::optional<fs::path> file = LevelFile(nameOrNumber);
     if (!file) return false;
-    if (!engine::EnsureDir(file->parent_path())) {
-        engine::Log::Error("JsonFileStore: cannot create {0}", file->parent_path().string());
+    const fs::path dir = file->parent_path();
+    if (!engine::EnsureDir(dir)) {
+        engine::Log::Error("JsonFileStore: cannot create {0}", dir.string());
         return false;
     }
-    // Written beside the target and renamed over it, so a failed write never leaves half a level.
-    fs::path temp = *file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            engine::Log::Error("JsonFileStore: cannot write {0}", file->string());
-            return false;
-        }
+    // A new file of a unique name beside the target (created exclusively, so nothing planted
+    // under that name is followed), synced, then renamed over the target and the folder synced:
+    // the level on disk is the old one or the new one whole, even after a power cut.
+    std::string temp = dir.string();
+    temp.append("/.").append(file->filename().string()).append(".XXXXXX");
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        engine::Log::Error("JsonFileStore: cannot write {0}", file->string());
+        return false;
     }
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
     std::error_code ec;
-    fs::rename(temp, *file, ec);
-    if (ec) {
+    if (!written || !closed || (fs::rename(temp, *file, ec), ec)) {
         fs::remove(temp, ec);
         engine::Log::Error("JsonFileStore: cannot write {0}", file->string());
         return false;
     }
+    if (!SyncDirectory(dir))
+        engine::Log::Warning("JsonFileStore: {0} is written but its folder is not synced",
+                             file->string());
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The level editor's file access. Level files are chosen by a level number ("7" is "lvl_7") or a
-// plain name of letters, digits, '_' and '-'; anything else is refused, so a typed name can never
-// reach outside the levels directory. Writes replace the file whole (a temporary file renamed
-// over it). In a device build the editor reads and writes nothing.
+// The level editor's file access. Level files are chosen by a level number ("7" or "lvl_7" is
+// "lvl_7"); anything else is refused, so a typed name can neither reach outside the levels folder
+// nor replace a shipped table in it. Writes replace the file whole and durably. In a device build
+// the editor reads and writes nothing.
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -23,15 +23,14 @@ class JsonFileStore {
 public:
     static constexpr size_t kMaxNameLength = 64;
 
-    // The file stem for a typed level number or name ("7" and "lvl_7" give "lvl_7"), or nothing
-    // for one that is refused.
+    // The file stem for a typed level number ("7" and "lvl_7" give "lvl_7"), or nothing for
+    // anything else.
     static std::optional<std::string> LevelFileName(std::string_view nameOrNumber);
 
-    // Where level files go: the directory set here; else the source tree's assets/Resources
-    // when the game runs from it; else "levels" in the data directory (the one given to
-    // UseDataDir, or the default one). An empty path restores the default.
+    // Where level files go: the directory set here, else the folder the game reads its levels
+    // from (the resource root, which honours TL_RESOURCES_DIR). An empty path restores the
+    // default.
     static void SetLevelsDirectory(std::filesystem::path dir);
-    static void UseDataDir(std::filesystem::path dataDir);
     static std::filesystem::path LevelsDirectory();
     // The application's data folder: the folder holding the shipped "Resources".
     static std::filesystem::path DataPath();

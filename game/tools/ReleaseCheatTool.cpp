@@ -75,7 +75,11 @@ void ReleaseCheatTool::OnEnabledCheatClick(int button) {
 
 void ReleaseCheatTool::ShowCodeInput() {
     SetCodeFieldVisible(true);
-    if (auto* field = inputCode.get()) field->ActivateInputField();
+    if (auto* field = inputCode.get()) {
+        // The code is a secret: what is typed is never shown.
+        field->SetMasked(true);
+        field->ActivateInputField();
+    }
 }
 
 void ReleaseCheatTool::OnInputCodeChangedValue(const std::string& text) {

@@ -19,11 +19,6 @@ public:
     void Open(const std::any& data, float duration, engine::Ease ease,
               std::function<void()> onComplete) override;
 
-    // Listener of UpdateCoinEndGame: the coins just claimed on the wheel (an int64_t).
-    void UpdateCoinUI(const std::any& value);
-    void OnNoThankClick();
-
-    int64_t EarnedCoins() const { return earnedCoins; }
     float DamagePercent() const { return damagePercent; }
     engine::Text* TxtPercentDam() const { return txtPercentDam.get(); }
     engine::Image* ImgTotalDamFillAmount() const { return imgTotalDamFillAmount.get(); }
@@ -31,20 +26,13 @@ public:
     // "42.5%": one decimal, rounded, then a percent sign.
     static std::string FormatPercent(float percent);
 
-    void Awake() override;
-    void OnDestroy() override;
-
 protected:
-    void OnOpened() override;
+    void GoOn() override;
 
 private:
     void ShowResult();
-    void CloseAfterReward();
-    void OnNoThanksClosed();
-    void OnRewardClosed();
 
     engine::Handle<engine::Text> txtPercentDam;
     engine::Handle<engine::Image> imgTotalDamFillAmount;
-    int64_t earnedCoins = 0;
     float damagePercent = 0;
 };

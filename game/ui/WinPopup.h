@@ -14,25 +14,13 @@ public:
     void Open(const std::any& data, float duration, engine::Ease ease,
               std::function<void()> onComplete) override;
 
-    // Listener of UpdateCoinEndGame: the coins just claimed on the wheel (an int64_t).
-    void UpdateCoinUI(const std::any& value);
-    void OnNoThankClick();
-
-    int64_t EarnedCoins() const { return earnedCoins; }
     engine::GameObject* LevelBonusBadge() const { return gobjLevelBonus.get(); }
 
-    void Awake() override;
-    void OnDestroy() override;
-
 protected:
-    void OnOpened() override;
+    void GoOn() override;
 
 private:
     void ShowResult();
-    void CloseAfterReward();
-    void OnNoThanksClosed();
-    void OnRewardClosed();
 
     engine::Handle<engine::GameObject> gobjLevelBonus;
-    int64_t earnedCoins = 0;
 };

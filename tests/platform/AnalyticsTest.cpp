@@ -88,6 +88,32 @@ TEST(PlatformLocalAnalytics, WritesOneExactJsonLinePerCallSharedWithAttribution)
     EXPECT_THAT(TempDir::LinesOf(events->Path()), testing::ElementsAreArray(kWantLines));
 }
 
+// The next launch after a write cut short: every line still holds one whole record.
+TEST(PlatformEventFile, ATornLastLineIsEndedOrCutBeforeTheNextRecord) {
+    const std::string whole = R"({"source":"analytics","type":"initialize"})";
+    const std::string next = R"({"n":2})";
+    struct Case {
+        const char* name;
+        std::string before;
+        std::vector<std::string> after;
+    };
+    const std::string longTorn = R"({"name":")" + std::string(10000, 'x');
+    for (const Case& c : {
+             Case{"torn", whole + "\n" + R"({"source":"anal)", {whole, next}},
+             Case{"only its newline lost", whole + "\n" + whole, {whole, whole, next}},
+             Case{"one torn record", R"({"sou)", {next}},
+             Case{"torn across chunks", whole + "\n" + longTorn, {whole, next}},
+             Case{"whole", whole + "\n", {whole, next}},
+         }) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.Write("events.jsonl", c.before);
+        EventFile file(dir / "events.jsonl");
+        ASSERT_TRUE(file.Append(nlohmann::ordered_json::parse(next)));
+        EXPECT_THAT(dir.Lines("events.jsonl"), testing::ElementsAreArray(c.after));
+    }
+}
+
 TEST(PlatformLocalAnalytics, ProgressionNeedsOneToThreeParts) {
     TempDir dir;
     engine::LogCapture log;

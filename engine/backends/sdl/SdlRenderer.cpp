@@ -276,7 +276,9 @@ void SdlRenderer::DrawUiImage(const DrawItem& item) {
     // SDL's software renderer takes two triangles that cover a rectangle for an unrotated copy,
     // which loses a quarter turn: a whole turned picture is copied turned instead.
     const float turn = std::remainder(item.rotation, 360.0f);
-    if (item.sprite && std::abs(turn) > 0.01f && !(item.fillAmount < 1.0f) && !item.rect.Empty()) {
+    // A nine-sliced picture needs its quads, turned or not.
+    if (item.sprite && !item.sprite->sliced() && std::abs(turn) > 0.01f &&
+        !(item.fillAmount < 1.0f) && !item.rect.Empty()) {
         SDL_Texture* texture =
             SpriteTexture(*item.sprite, std::max(item.rect.width, item.rect.height));
         if (!texture) return;

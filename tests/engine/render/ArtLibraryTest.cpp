@@ -20,8 +20,10 @@ TEST(ArtLibrary, EveryIconHasAShapeOnAClearBackground) {
                              "SoundOn", "SoundOff", "Vibrate", "Circle", "Panel"}) {
         engine::SpriteRef s = ArtLibrary::Sprite(name);
         ASSERT_TRUE(s) << name;
-        EXPECT_EQ(s->width(), ArtLibrary::kIconSize);
-        EXPECT_EQ(s->height(), ArtLibrary::kIconSize);
+        // Drawn at the size it is shown: the icon's canvas size in the screen's pixels.
+        EXPECT_EQ(s->width(), s->height());
+        EXPECT_NEAR(float(s->width()), ArtLibrary::kIconSize * ArtLibrary::PixelsPerUnit(), 8.0f);
+        EXPECT_NEAR(s->nativeSize().x, float(ArtLibrary::kIconSize), 16.0f);
         size_t covered = 0;
         for (int y = 0; y < s->height(); ++y)
             for (int x = 0; x < s->width(); ++x) covered += AlphaAt(*s, x, y) > 0.5f;
@@ -41,22 +43,43 @@ TEST(ArtLibrary, GlyphsAreWhiteSoImagesCanTintThem) {
     engine::SpriteRef s = ArtLibrary::Sprite("Gear");
     ASSERT_TRUE(s);
     const auto& p = s->pixels();
-    size_t at = (size_t(s->height() / 2) * size_t(s->width()) + size_t(s->width() / 2 + 30)) * 4;
-    EXPECT_EQ(p[at + 3], 255);  // in a tooth ring, not the hole
+    // In the tooth ring, 30 of the icon's 128 units right of the middle.
+    const int x = s->width() / 2 + s->width() * 30 / 128;
+    size_t at = (size_t(s->height() / 2) * size_t(s->width()) + size_t(x)) * 4;
+    EXPECT_EQ(p[at + 3], 255);
     EXPECT_EQ(p[at], 255);
     EXPECT_EQ(p[at + 1], 255);
     EXPECT_EQ(p[at + 2], 255);
 }
 
-TEST(ArtLibrary, PanelsKeepTheirSizeAndRoundCorners) {
+TEST(ArtLibrary, PanelsAreNineSlicedPicturesOfTheirCornerRadius) {
+    const float ppu = ArtLibrary::PixelsPerUnit();
     engine::SpriteRef p = ArtLibrary::Panel(300, 60, 20);
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->width(), 300);
-    EXPECT_EQ(p->height(), 60);
+    ASSERT_TRUE(p->sliced());
+    const int border = int(std::ceil(20 * ppu - 1e-3f));
+    EXPECT_EQ(p->border().left, border);
+    EXPECT_EQ(p->border().top, border);
+    EXPECT_EQ(p->width(), 2 * border + 2);  // corners and a stretchable middle, nothing more
+    EXPECT_FLOAT_EQ(p->pixelsPerUnit(), ppu);
     EXPECT_EQ(AlphaAt(*p, 0, 0), 0.0f);
-    EXPECT_EQ(AlphaAt(*p, 150, 30), 1.0f);
-    EXPECT_EQ(AlphaAt(*p, 150, 1), 1.0f);  // straight edge between the corners
+    EXPECT_EQ(AlphaAt(*p, border, border), 1.0f);
+    EXPECT_EQ(AlphaAt(*p, border, 1), 1.0f);  // straight edge between the corners
+    // One picture per radius, whatever the size.
     EXPECT_EQ(ArtLibrary::Panel(300, 60, 20), p);
+    EXPECT_EQ(ArtLibrary::Panel(800, 1200, 20), p);
+    // A radius past half the smaller side is the pill of that side.
+    EXPECT_EQ(ArtLibrary::Panel(100, 30, 40), ArtLibrary::Panel(500, 30, 15));
+}
+
+TEST(ArtLibrary, BigIconsAreDrawnForTheirShownSize) {
+    engine::SpriteRef small = ArtLibrary::Sprite("Circle");
+    engine::SpriteRef big = ArtLibrary::Sprite("Circle", 400);
+    ASSERT_TRUE(small && big);
+    EXPECT_NE(small, big);
+    EXPECT_NEAR(big->nativeSize().x, 400.0f, 16.0f);
+    EXPECT_EQ(ArtLibrary::Sprite("Circle", 60), small);  // never below the icon size
+    EXPECT_EQ(ArtLibrary::Sprite("Circle", 396), big);   // nearly the same size shares it
 }
 
 TEST(ArtLibrary, EverySoundIsAudibleBoundedAndEndsQuietly) {

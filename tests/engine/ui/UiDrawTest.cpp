@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -200,6 +201,70 @@ TEST_F(UiDraw, FillGeometryCoversTheFilledShare) {
     for (const auto& v : tris) EXPECT_GE(v.position.x, 270.0f - 1e-3f);
 }
 
+// A 10-pixel picture with 4-pixel borders, drawn for half a pixel per canvas unit: the borders
+// are 8 canvas units, 4 screen pixels on the fixture's half-size screen.
+TEST_F(UiDraw, SlicedSpriteKeepsItsBorderAtAnySize) {
+    auto& img = *Box("panel", {540, 960}, {200, 100}).GetComponent<Image>();
+    img.sprite =
+        Sprite::Make("rounded", 10, 10, std::vector<std::uint8_t>(400, 255), {4, 4, 4, 4}, 0.5f);
+    ASSERT_TRUE(img.sprite->sliced());
+    auto geometry = [&] {
+        std::vector<UiVertex> tris;
+        BuildImageGeometry(*Item("panel"), tris);
+        return tris;
+    };
+    auto columns = [](const std::vector<UiVertex>& tris) {
+        std::vector<std::pair<float, float>> xu;  // screen x and texture u of each vertex
+        for (const auto& v : tris) xu.push_back({v.position.x, v.uv.x});
+        std::sort(xu.begin(), xu.end());
+        xu.erase(std::unique(xu.begin(), xu.end(),
+                             [](auto a, auto b) { return std::abs(a.first - b.first) < 1e-3f; }),
+                 xu.end());
+        return xu;
+    };
+    {
+        auto tris = geometry();
+        EXPECT_EQ(tris.size(), 9u * 6u);
+        EXPECT_NEAR(Area(tris), 100.0f * 50.0f, 0.5f);
+        auto xu = columns(tris);
+        ASSERT_EQ(xu.size(), 4u);
+        EXPECT_NEAR(xu[1].first - xu[0].first, 4.0f, 1e-3f);  // left border, not stretched
+        EXPECT_NEAR(xu[3].first - xu[2].first, 4.0f, 1e-3f);
+        EXPECT_NEAR(xu[1].second, 0.4f, 1e-4f);
+        EXPECT_NEAR(xu[2].second, 0.6f, 1e-4f);
+    }
+    {
+        // Half a bar: cut inside the stretched middle, where the texture is half way across.
+        img.fillMethod = FillMethod::Horizontal;
+        img.SetFillAmount(0.5f);
+        auto xu = columns(geometry());
+        EXPECT_NEAR(Area(geometry()), 50.0f * 50.0f, 0.5f);
+        EXPECT_NEAR(xu.back().first - xu.front().first, 50.0f, 1e-3f);
+        EXPECT_NEAR(xu.back().second, 0.5f, 1e-4f);
+        img.SetFillAmount(1.0f);
+    }
+    {
+        // Smaller than its two borders: both shrink alike and the middle vanishes.
+        img.GetComponent<RectTransform>()->sizeDelta = {10, 10};
+        auto tris = geometry();
+        EXPECT_NEAR(Area(tris), 5.0f * 5.0f, 0.05f);
+        auto xu = columns(tris);
+        ASSERT_EQ(xu.size(), 3u);
+        EXPECT_NEAR(xu[1].first - xu[0].first, 2.5f, 1e-3f);
+    }
+}
+
+TEST(Sprite, ABorderThatDoesNotFitIsDroppedAndNativeSizeFollowsThePixelScale) {
+    LogCapture log;
+    auto s = Sprite::Make("wide", 10, 10, std::vector<std::uint8_t>(400, 255), {6, 0, 6, 0}, 0.5f);
+    EXPECT_FALSE(s->sliced());
+    EXPECT_TRUE(log.HasError("wide"));
+    EXPECT_EQ(s->nativeSize(), glm::vec2(20, 20));
+    auto bad = Sprite::Make("nan", 2, 2, std::vector<std::uint8_t>(16, 0), {},
+                            std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(bad->pixelsPerUnit(), 1.0f);
+}
+
 TEST_F(UiDraw, PreserveAspectFitsTheSprite) {
     auto& img = *Box("avatar", {540, 960}, {400, 200}).GetComponent<Image>();
     img.sprite = Sprite::Solid("tall", 10, 20, 255, 255, 255);
@@ -230,6 +295,69 @@ TEST_F(UiDraw, BestFitShrinksToTheRectAndMeasurerCanBeReplaced) {
     EXPECT_FLOAT_EQ(t.preferredWidth(), 200.0f);
     EXPECT_EQ(t.ResolvedFontSize(), 30);
     Text::SetMeasurer(nullptr);
+}
+
+// Every glyph, the space included, one font size wide: widths are easy to count.
+struct MonoMeasurer {
+    MonoMeasurer() {
+        Text::SetMeasurer([](std::string_view s, int fs, bool) {
+            float widest = 0;
+            int lines = 1;
+            size_t run = 0;
+            for (char c : s) {
+                if (c == '\n') {
+                    ++lines;
+                    run = 0;
+                    continue;
+                }
+                widest = std::max(widest, float(++run * size_t(fs)));
+            }
+            return glm::vec2(widest, float(lines * fs));
+        });
+    }
+    ~MonoMeasurer() { Text::SetMeasurer(nullptr); }
+};
+
+TEST(TextWrap, BreaksBetweenWordsWithinTheWidth) {
+    MonoMeasurer mono;
+    struct Case {
+        const char* text;
+        float width;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        {"one two three", 7, "one two\nthree"},
+        {"one two three", 13, "one two three"},
+        {"one two three", 3, "one\ntwo\nthree"},       // "three" is wider: a line of its own
+        {"unbreakable word", 4, "unbreakable\nword"},  // no break inside a word
+        {"a b\nc d", 3, "a b\nc d"},                   // the text's own breaks stay
+        {"a b c d", 3, "a b\nc d"},
+        {"one two", 0, "one two"},  // no rectangle: nothing to wrap to
+        {"", 5, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Text::Wrap(c.text, 1, false, c.width), c.wrapped) << c.text << " / " << c.width;
+}
+
+TEST_F(UiDraw, TextIsDrawnWrappedAndBestFitCountsTheWrappedLines) {
+    MonoMeasurer mono;
+    auto& rt = *ui::CreateElement("help", &canvas->gameObject()).GetComponent<RectTransform>();
+    rt.sizeDelta = {200, 100};
+    auto& t = rt.gameObject().AddComponent<Text>();
+    t.text = "drag two equal units together";  // 29 glyphs, five words
+    t.fontSize = 20;
+    const DrawItem* it = Item("help");
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->text, "drag two\nequal\nunits\ntogether");
+
+    // One line would have to shrink to 6; wrapped, 25 fits: four lines of at most 8 glyphs.
+    t.bestFit = true;
+    t.minSize = 4;
+    t.maxSize = 40;
+    EXPECT_EQ(t.ResolvedFontSize(), 25);
+    t.wrap = false;
+    EXPECT_EQ(t.ResolvedFontSize(), 6);
+    EXPECT_EQ(Item("help")->text, t.text);
 }
 
 TEST_F(UiDraw, PopupPanelScalesInAndItsTweenDiesWithIt) {

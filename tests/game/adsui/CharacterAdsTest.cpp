@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 
@@ -170,13 +171,14 @@ TEST_F(TapTest, OpensThePopupWithThreeTimesTheValueOfTheRowAtPositionLevel) {
     EXPECT_TRUE(world.popup().Cover()->activeSelf());
 }
 
-TEST_F(TapTest, WithoutACoinRowOffersNothingAndDoesNotFail) {
+TEST_F(TapTest, PastTheLastCoinRowTheLastRowIsOffered) {
     world.db().LEVEL(3);  // three rows: positions 0 to 2
     engine::LogCapture log;
     world.dragon().OnCharacterRewardClick();
+    EXPECT_EQ(world.popup().RewardCoin(), 1200);
+    EXPECT_TRUE(log.Contains("no coin row for 3"));
     world.StepSeconds(1.05f);
-    EXPECT_FALSE(world.dragon().gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(world.PopupScale(), 0.0f);
+    EXPECT_FLOAT_EQ(world.PopupScale(), 1.0f);
 }
 
 class RewardTest : public TapTest {
@@ -204,6 +206,15 @@ TEST_F(RewardTest, CoinsArePaidOnlyWhenTheAdPaysItsReward) {
     world.StepSeconds(1.05f);
     EXPECT_FLOAT_EQ(world.PopupScale(), 0.0f);
     EXPECT_FALSE(world.popup().Cover()->activeSelf());
+}
+
+TEST_F(RewardTest, TheRewardSaturatesAtTheTopOfTheBalance) {
+    constexpr int64_t top = std::numeric_limits<int64_t>::max();
+    world.db().COIN(top - 100);
+    world.popup().OnWatchhAdsClick();
+    world.ads->Display(tl::test::kRewardUnit);
+    world.ads->GrantReward(tl::test::kRewardUnit);
+    EXPECT_EQ(world.db().COIN(), top);
 }
 
 TEST_F(RewardTest, AnAdDismissedBeforeItsRewardPaysNothing) {

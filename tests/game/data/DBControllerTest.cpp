@@ -423,3 +423,66 @@ TEST_F(DBControllerTest, AValueStoredWithAnotherTypeGetsItsDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// A saved int outside what the game can count, index or add with is read into its range and
+// warned about; only a level below 1 is written back.
+struct OutOfRange {
+    const char* name;
+    const char* key;
+    int64_t stored;
+    int64_t loaded;
+    bool writtenBack;
+};
+
+class DBControllerRanges : public ::testing::TestWithParam<OutOfRange> {};
+
+TEST_P(DBControllerRanges, ASavedValueOutsideItsRangeIsReadIntoIt) {
+    const OutOfRange& c = GetParam();
+    auto memory = std::make_shared<engine::MemoryStore>();
+    WriteProgress(*memory);
+    const bool isLong = std::string(c.key) == "COIN" || std::string(c.key) == "TOTAL_COIN";
+    if (isLong)
+        memory->Set(c.key, c.stored);
+    else
+        memory->Set(c.key, static_cast<int32_t>(c.stored));
+    tl::test::GameWorld world(memory);
+    engine::LogCapture log;
+    DBController& db = StartStore();
+    const std::map<std::string, int64_t> loaded = {
+        {"LEVEL", db.LEVEL()},
+        {"NUM_SHORT_CHAR_LVL1_BUY", db.NUM_SHORT_CHAR_LVL1_BUY()},
+        {"NUM_LONG_CHAR_LVL1_BUY", db.NUM_LONG_CHAR_LVL1_BUY()},
+        {"LEVEL_TAKE_CHAR", db.LEVEL_TAKE_CHAR()},
+        {"LEVEL_RECEIVED_BONUS", db.LEVEL_RECEIVED_BONUS()},
+        {"ENV_UNLOCKED_ID", db.ENV_UNLOCKED_ID()},
+        {"COIN", db.COIN()},
+        {"TOTAL_COIN", db.TOTAL_COIN()},
+    };
+    EXPECT_EQ(loaded.at(c.key), c.loaded);
+    EXPECT_TRUE(log.Contains(std::string(c.key) + " holds"));
+    const int64_t stored = isLong ? memory->Get(c.key, int64_t{0}) : memory->Get(c.key, 0);
+    EXPECT_EQ(stored, c.writtenBack ? c.loaded : c.stored);
+}
+
+constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
+constexpr int64_t kIntMin = std::numeric_limits<int32_t>::min();
+constexpr int64_t kLongMin = std::numeric_limits<int64_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DBControllerRanges,
+    ::testing::Values(OutOfRange{"LevelZero", "LEVEL", 0, 1, true},
+                      OutOfRange{"LevelIntMin", "LEVEL", kIntMin, 1, true},
+                      OutOfRange{"LevelIntMax", "LEVEL", kIntMax, DBController::kMaxLevel, false},
+                      OutOfRange{"ShortBuysNegative", "NUM_SHORT_CHAR_LVL1_BUY", -4, 0, false},
+                      OutOfRange{"LongBuysNegative", "NUM_LONG_CHAR_LVL1_BUY", kIntMin, 0, false},
+                      OutOfRange{"TakeCharNegative", "LEVEL_TAKE_CHAR", -5, 0, false},
+                      OutOfRange{"BonusNegative", "LEVEL_RECEIVED_BONUS", -1, 0, false},
+                      OutOfRange{"EnvNegative", "ENV_UNLOCKED_ID", -1, 0, false},
+                      OutOfRange{"EnvPastTheLast", "ENV_UNLOCKED_ID", 9, 3, false},
+                      OutOfRange{"CoinNegative", "COIN", kLongMin, 0, false},
+                      OutOfRange{"TotalCoinNegative", "TOTAL_COIN", -1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
 #include "game/data/CardDBs.h"
 #include "game/data/CoinBuyCharacterData.h"
 #include "game/data/DBBoard.h"
@@ -195,6 +197,22 @@ TEST_F(CoinTablesTest, RowsCoverEveryLevelAndPurchaseInOrder) {
     EXPECT_EQ(Price(1, 1), 0);
     // Prices past the table go on rising from its last row.
     EXPECT_GT(Price(33, 1), Price(32, 1));
+}
+
+// Every level that can be reached has its coin row, found by level and at list position LEVEL:
+// the level files 1 to N, and N + 1, reached by winning the last one.
+TEST_F(CoinTablesTest, RowsCoverEveryLevelTheLevelFilesReach) {
+    int lastLevelFile = 0;
+    while (engine::Resources::Exists(engine::Format("lvl_{0}", lastLevelFile + 1))) ++lastLevelFile;
+    ASSERT_GT(lastLevelFile, 0);
+    const int reachable = lastLevelFile + 1;
+    ASSERT_EQ(levels.data.size(), static_cast<size_t>(reachable));
+    for (int level = 1; level <= reachable; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(Level(level).level, level);
+    }
+    // The flying reward character's row, at list position LEVEL, for the last level file.
+    EXPECT_EQ(levels.data.at(static_cast<size_t>(lastLevelFile)).level, reachable);
 }
 
 // A player who wins every match and buys the cheaper kind whenever the coins reach it.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -85,6 +86,21 @@ TEST_F(BuyTest, ThePriceIsChargedExactlyAndCountsWithADesignEvent) {
     EXPECT_EQ(designs[0]["name"], "CHAR_LEVEL_1");
     EXPECT_EQ(designs[0]["fields"]["TYPE"], "SHORT");
     EXPECT_EQ(designs[0]["fields"]["LEVEL"], 1);
+}
+
+// A counter at the top of int (a hand-edited save) neither wraps nor aborts the purchase.
+TEST_F(BuyTest, APurchaseCounterAtTheTopOfIntStaysThere) {
+    constexpr int top = std::numeric_limits<int>::max();
+    StartWith({});
+    w->db().NUM_SHORT_CHAR_LVL1_BUY(top);
+    w->db().NUM_LONG_CHAR_LVL1_BUY(top);
+    w->db().COIN(std::numeric_limits<int64_t>::max());
+    w->game().OnBuyCharacterShortClick();
+    w->game().OnBuyCharacterLongClick();
+    EXPECT_EQ(w->db().NUM_SHORT_CHAR_LVL1_BUY(), top);
+    EXPECT_EQ(w->db().NUM_LONG_CHAR_LVL1_BUY(), top);
+    EXPECT_EQ(w->game().NumBlockNonFill(), 13);
+    EXPECT_GE(w->db().COIN(), 0);
 }
 
 TEST_F(BuyTest, OneCoinShortAsksForTheRewardedAdAndItsRewardPlacesTwoUnits) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "game/gameplay/SessionStats.h"
 #include "game/services/GameAnalyticController.h"
@@ -128,6 +130,25 @@ TEST(WinBonusTest, EverySecondLevelFromTenPaysTenTimesWhenWonAtTheFirstTry) {
         EXPECT_EQ(w.db().TOTAL_COIN(), c.earned + c.coinGain) << c.level;
         EXPECT_EQ(w.db().LEVEL_RECEIVED_BONUS(), c.nextBonus) << c.level;
     }
+}
+
+// Counters at the top of int (a hand-edited save, or a very long career): the gift, the win and
+// the bonus bookkeeping stop at the top instead of wrapping.
+TEST(WinBonusTest, AWinAtTheTopOfIntNeitherWrapsNorAborts) {
+    constexpr int top = std::numeric_limits<int>::max();
+    MatchWorld w;
+    w.Open();
+    w.db().LEVEL(top);
+    w.db().LEVEL_TAKE_CHAR(1);
+    w.db().LEVEL_RECEIVED_BONUS(top - 1);
+    w.Step();
+    w.StepSeconds(1.5f);
+    EXPECT_EQ(w.db().LEVEL_TAKE_CHAR(), top);
+    for (size_t i = 0; i < w.game().LstCharacterEnemy().size(); ++i)
+        w.game().CheckWinFail(Team::TeamA);
+    w.StepSeconds(3.1f);
+    EXPECT_EQ(w.db().LEVEL(), top);
+    EXPECT_EQ(w.db().LEVEL_RECEIVED_BONUS(), top);
 }
 
 TEST(MilestoneTest, ChosenLevelsSendTheirMilestoneToAttributionThenAnalytics) {

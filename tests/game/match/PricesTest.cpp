@@ -19,6 +19,7 @@ class PricesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CoinTables::isLoaded = true;
+        CoinTables::pastEndLogged = false;
         CoinTables::levelCoinData.data = {{1, 300, 2}, {2, 300, 1000000}};
         CoinTables::coinBuyCharacterData.data = {{1, 0}, {5, 40}, {32, 500}, {32, 7}};
     }
@@ -36,12 +37,30 @@ TEST_F(PricesTest, PricesFollowTheTableThenRiseBy130PerPurchase) {
     };
     for (const Case c :
          {Case{1, 1, 0}, Case{5, 1, 80}, Case{32, 1, 1000}, Case{33, 1, 1260}, Case{40, 1, 3080},
-          Case{2, 1, 0},  // no row for that purchase
-          Case{5, 3, 0},  // no row for that level
+          Case{2, 1, 0},         // no row for that purchase
+          Case{5, 3, 40000000},  // past the level table: its last row
           Case{40, 2, int64_t(1540) * 1000000}, Case{-3, 1, 0},
           Case{std::numeric_limits<int>::max(), 2,
                (500 + 130 * int64_t(std::numeric_limits<int>::max()) - 4160) * 1000000}})
         EXPECT_EQ(CurrencyController::PriceOf(c.num, c.level), c.price) << c.num << " " << c.level;
+}
+
+TEST_F(PricesTest, LookupsPastTheLevelTableUseItsLastRowAndLogOnce) {
+    engine::LogCapture log;
+    EXPECT_EQ(CoinTables::FindLevel(0), nullptr);  // before the first row
+    for (int level : {3, 151, std::numeric_limits<int>::max()}) {
+        const LevelCoinAttribute* row = CoinTables::FindLevel(level);
+        ASSERT_NE(row, nullptr) << level;
+        EXPECT_EQ(row->level, 2) << level;
+    }
+    for (int position : {0, 1, 2, 150}) {
+        const LevelCoinAttribute* row = CoinTables::RowAt(position);
+        ASSERT_NE(row, nullptr) << position;
+        EXPECT_EQ(row->level, position == 0 ? 1 : 2) << position;
+    }
+    EXPECT_EQ(CoinTables::RowAt(-1), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("no coin row for 3"));
 }
 
 TEST(BuyButtonTest, TheButtonOffersCoinsOrTheAdByBalanceAndRoom) {

@@ -180,6 +180,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, RemoteConfigBadValueTest,
                                            "show_review"),
                          [](const auto& info) { return info.param; });
 
+TEST_F(RemoteConfigTest, AHugeBadValueIsQuotedByItsStartOnly) {
+    ReadyAds();
+    const std::string huge = "9" + std::string(1 << 20, 'x');
+    engine::LogCapture log;
+    Push({{"c_fly_ads", huge}});
+    ASSERT_TRUE(log.HasError("Can not cast string to int \n Detail: "));
+    for (const engine::LogCapture::Line& line : log.Lines()) {
+        if (line.level != engine::LogLevel::Error) continue;
+        EXPECT_LT(line.text.size(), 200u);
+        EXPECT_NE(line.text.find("\"9xxx"), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find("(1048577 bytes)"), std::string::npos) << line.text;
+    }
+}
+
 TEST_F(RemoteConfigTest, ListsTheNinePropertiesInOrder) {
     Push({{"turn_on_ads", "true"}, {"c_fly_ads", "-3"}});
     std::vector<std::pair<std::string, std::string>> rows;

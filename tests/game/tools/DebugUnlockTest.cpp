@@ -10,6 +10,7 @@
 #include "engine/io/MemoryStore.h"
 #include "engine/io/SqliteStore.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/data/ReleaseCheatState.h"
 #include "game/tools/DebugMode.h"
 #include "game/tools/GlobalCanvas.h"
@@ -240,6 +241,20 @@ TEST(DebugUnlockTest, WithoutAWellFormedConfiguredCodeTheUnlockIsOff) {
                 EXPECT_THAT(line.text, ::testing::Not(::testing::HasSubstr(configured)));
         }
     }
+}
+
+TEST(DebugUnlockTest, TheCodeFieldShowsAMaskNotTheTypedText) {
+    auto store = NewStore();
+    Launch launch(store);
+    launch.TapPattern(launch.tool->tapSequence);
+    const std::string partial = std::string(kCode).substr(0, 12);
+    launch.world.Type(partial);
+    engine::InputField& field = *launch.tool->inputCode;
+    ASSERT_EQ(field.text(), partial);
+    ASSERT_NE(field.textComponent.get(), nullptr);
+    EXPECT_EQ(field.textComponent->text, std::string(partial.size(), '*'));
+    launch.world.Backspace();
+    EXPECT_EQ(field.textComponent->text, std::string(partial.size() - 1, '*'));
 }
 
 // Keeps every line reaching the capture, whatever the unlock decides about the log switch.

@@ -308,7 +308,7 @@ TEST_F(LevelEditorTest, EditorRefusesUnsafeNamesAndWritesNothing) {
     EXPECT_EQ(FilesBelow(dir.Path()), 0u);
 }
 
-TEST(LevelEditorFileTest, LevelNamesAreNumbersOrPlainNames) {
+TEST(LevelEditorFileTest, OnlyLevelNamesAreTaken) {
     struct Case {
         std::string input;
         std::optional<std::string> want;
@@ -318,7 +318,14 @@ TEST(LevelEditorFileTest, LevelNamesAreNumbersOrPlainNames) {
         {"007", "lvl_7"},
         {"99999", "lvl_99999"},
         {"lvl_7", "lvl_7"},
-        {"my-level_2", "my-level_2"},
+        {"lvl_007", "lvl_7"},
+        {"my-level_2", std::nullopt},
+        {"data_buy_monster", std::nullopt},
+        {"data_all_coin_for_each_level", std::nullopt},
+        {"data_all_character_normal", std::nullopt},
+        {"lvl_", std::nullopt},
+        {"lvl_0", std::nullopt},
+        {"lvl_7_draft", std::nullopt},
         {"0", std::nullopt},
         {"100000", std::nullopt},
         {"", std::nullopt},
@@ -330,9 +337,11 @@ TEST(LevelEditorFileTest, LevelNamesAreNumbersOrPlainNames) {
         {"lvl_1.json", std::nullopt},
         {"-rf", std::nullopt},
         {"a b", std::nullopt},
-        {std::string("a\0b", 3), std::nullopt},
-        {std::string(65, 'a'), std::nullopt},
-        {std::string(64, 'a'), std::string(64, 'a')},
+        {std::string("1\0"
+                     "2",
+                     3),
+         std::nullopt},
+        {std::string(65, '1'), std::nullopt},
         {"-7", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(JsonFileStore::LevelFileName(c.input), c.want) << c.input;
@@ -370,9 +379,39 @@ TEST(LevelEditorFileTest, DeviceBuildReadsAndWritesNothing) {
     JsonFileStore::SetLevelsDirectory({});
 }
 
-TEST(LevelEditorFileTest, DefaultLevelsDirectoryIsTheSourceTreesResources) {
+TEST(LevelEditorFileTest, TheDefaultLevelsFolderIsTheOneTheGameReadsLevelsFrom) {
     JsonFileStore::SetLevelsDirectory({});
-    EXPECT_EQ(JsonFileStore::LevelsDirectory(), fs::path(TL_SOURCE_DIR) / "assets" / "Resources");
+    EXPECT_EQ(JsonFileStore::LevelsDirectory(), fs::path(engine::Resources::Root()));
+    tl::test::TempDir dir;
+    engine::Resources::SetRoot(dir.Path().string());
+    ASSERT_TRUE(JsonFileStore::Store(GenerationLevelData{{{0, 0, 2, 1}}}, "4"));
+    const auto level = engine::Resources::Load<DBBoard>("lvl_4");
+    engine::Resources::SetRoot("");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->data, (std::vector<DBBlock>{{0, 0, 2, 1}}));
+}
+
+// Links planted at the old fixed temporary name and at the level itself are never written
+// through: the level becomes a file of its own and the files they point at stay as they were.
+TEST(LevelEditorFileTest, PlantedLinksAreNotFollowed) {
+    tl::test::TempDir dir;
+    const fs::path levels = dir.Path() / "levels";
+    fs::create_directories(levels);
+    dir.Write("target", "untouched");
+    fs::create_symlink(dir.Path() / "target", levels / "lvl_3.json.tmp");
+    fs::create_symlink(dir.Path() / "target", levels / "lvl_3.json");
+    JsonFileStore::SetLevelsDirectory(levels);
+    GenerationLevelData level{{{0, 0, 2, 1}}};
+    ASSERT_TRUE(JsonFileStore::Store(level, "3"));
+    JsonFileStore::SetLevelsDirectory({});
+    EXPECT_EQ(tl::test::TempDir::LinesOf(dir.Path() / "target"),
+              std::vector<std::string>{"untouched"});
+    EXPECT_FALSE(fs::is_symlink(levels / "lvl_3.json"));
+    EXPECT_EQ(tl::test::TempDir::LinesOf(levels / "lvl_3.json"),
+              std::vector<std::string>{engine::json::Serialize(level)});
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(levels)) ++entries;
+    EXPECT_EQ(entries, 2u) << "the level and the planted link, no temporary file";
 }
 
 TEST(LevelEditorFileTest, LoadFromDataPathReadsUnderTheDataFolderOrThrows) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "game/units/CharacterHealBar.h"
 #include "tests/game/units/BattleWorld.h"
@@ -45,10 +46,18 @@ TEST(CurrencyFromDamageTest, Table) {
     }
 }
 
-TEST(CurrencyFromDamageTest, NoRowForTheLevelPaysNothing) {
-    BattleWorld w;
-    w.db().LEVEL(2);
-    EXPECT_EQ(w.container().Resolve<CurrencyController>().GetCurrencyFromDamage(50, 1000), 0);
+// The table holds only level 1: a level past it is paid by its last row, one before it nothing.
+TEST(CurrencyFromDamageTest, PastTheTableTheLastRowPays) {
+    BattleWorld::Options options;
+    options.levelCoinValue = 300;
+    BattleWorld w(options);
+    CoinTables::pastEndLogged = false;
+    for (const auto& [level, coins] : {std::pair{2, 15}, std::pair{151, 15}, std::pair{0, 0}}) {
+        w.db().LEVEL(level);
+        EXPECT_EQ(w.container().Resolve<CurrencyController>().GetCurrencyFromDamage(50, 1000),
+                  coins)
+            << level;
+    }
 }
 
 class HitRewardTest : public ::testing::Test {

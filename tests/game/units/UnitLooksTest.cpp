@@ -6,7 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "content/units/UnitFigure.h"
 #include "content/units/UnitTemplates.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/camera/Camera.h"
@@ -79,6 +83,54 @@ TEST(UnitLooksTest, KindByShapeLevelBySizeAndNumber) {
     EXPECT_LT(body(melee1)->size.y, body(melee8)->size.y);
     EXPECT_EQ(body(melee8)->label, "8");
     EXPECT_EQ(body(ranged3)->label, "3");
+}
+
+// Each level of a kind differs from the one below in its parts, not only in size, and stands
+// taller; the cloth parts carry the side's colour, as the body does.
+TEST(UnitLooksTest, EveryLevelGainsPartsAndTheSideColoursTheCloth) {
+    for (GameTheme theme : {GameTheme::Halloween, GameTheme::Normal}) {
+        BattleWorld::Options o;
+        o.theme = theme;
+        BattleWorld w(o);
+        const CharacterSkin::Palette palette = content::units::PaletteOf(theme);
+        for (CharacterRange kind : {CharacterRange::Short, CharacterRange::Long}) {
+            std::multiset<std::string> below;
+            float belowTop = 0;
+            for (int level = 1; level <= 8; ++level) {
+                const Team team = level % 2 ? Team::TeamA : Team::TeamB;
+                CharacterBase& u = w.Spawn(kind, level, team, {float(level) * 2, 0, 0});
+                w.Step();
+                std::multiset<std::string> parts;
+                float top = 0;
+                for (auto* s : u.gameObject().GetComponentsInChildren<engine::ShapeRenderer>()) {
+                    parts.insert(s->gameObject().name());
+                    const glm::vec3 c = s->transform().TransformPoint(s->offset);
+                    top = std::max(top, c.y + 0.5f * s->size.y);
+                }
+                const std::string what = std::to_string(int(theme)) + "/" +
+                                         std::to_string(int(kind)) + "/" + std::to_string(level);
+                if (level > 1) {
+                    EXPECT_NE(parts, below) << what;
+                    EXPECT_GT(top, belowTop) << what;
+                }
+                below = parts;
+                belowTop = top;
+                const engine::Color side = team == Team::TeamA ? palette.enemy : palette.player;
+                const auto* skin = u.gameObject().GetComponentInChildren<CharacterSkin>();
+                EXPECT_EQ(skin->Body()->color, side) << what;
+                // The darkened cloth keeps the side's hue.
+                for (auto* s : u.gameObject().GetComponentsInChildren<engine::ShapeRenderer>()) {
+                    const std::string& name = s->gameObject().name();
+                    if (name != "Shield" && name != "Cape" && name != "HatBrim" && name != "Cloak")
+                        continue;
+                    const glm::vec3 a(s->color.r, s->color.g, s->color.b),
+                        b(side.r, side.g, side.b);
+                    EXPECT_GT(glm::dot(a, b) / (glm::length(a) * glm::length(b)), 0.999f)
+                        << what << " " << name;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
