@@ -94,10 +94,13 @@ int RunWindowed(engine::Runtime& runtime, const app::Options& o, const std::stri
     if (!video.ok()) return 1;
     auto window = engine::sdl::SdlWindow::Open("Tiny Legions");
     if (!window) return 1;
-    // SDL's software renderer unless the environment names a driver: it works on any display,
-    // a virtual one included, and draws exactly what a headless screenshot draws.
-    bool software = std::getenv("SDL_RENDER_DRIVER") == nullptr;
-    auto renderer = engine::sdl::SdlRenderer::ForWindow(window->sdl(), software);
+    // Play gets the GPU where there is one. A screenshot is drawn by the software renderer, which
+    // draws exactly what a headless screenshot draws. A driver named in the environment wins.
+    using engine::sdl::WindowDrawing;
+    const WindowDrawing drawing = std::getenv("SDL_RENDER_DRIVER") ? WindowDrawing::Accelerated
+                                  : o.screenshot.empty()           ? WindowDrawing::Best
+                                                                   : WindowDrawing::Software;
+    auto renderer = engine::sdl::SdlRenderer::ForWindow(window->sdl(), drawing);
     if (!renderer) return 1;
     renderer->SetKeepLastFrame(!o.screenshot.empty());
     engine::RenderSystem render(runtime, *renderer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -79,6 +80,28 @@ void DrawList::Sort() {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.sequence < b.sequence;
     });
+}
+
+std::size_t SameLeadingItems(const DrawList& a, const DrawList& b, std::size_t limit) {
+    static_assert(sizeof(DrawVertex) == 4 * sizeof(float) + 4, "vertices compare as bytes");
+    const std::size_t n = std::min({a.items().size(), b.items().size(), limit});
+    auto label = [](const DrawList& list, const WorldItem& item) -> const DrawLabel* {
+        if (item.label < 0 || std::size_t(item.label) >= list.labels().size()) return nullptr;
+        return &list.labels()[std::size_t(item.label)];
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const WorldItem& x = a.items()[i];
+        const WorldItem& y = b.items()[i];
+        auto vx = a.VerticesOf(x);
+        auto vy = b.VerticesOf(y);
+        if (vx.size() != vy.size() ||
+            (!vx.empty() && std::memcmp(vx.data(), vy.data(), vx.size_bytes()) != 0))
+            return i;
+        const DrawLabel* lx = label(a, x);
+        const DrawLabel* ly = label(b, y);
+        if ((lx == nullptr) != (ly == nullptr) || (lx && !(*lx == *ly))) return i;
+    }
+    return n;
 }
 
 }  // namespace engine

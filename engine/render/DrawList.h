@@ -1,8 +1,10 @@
 #pragma once
 // Screen-space triangles and labels, ordered for the painter: ground first, then objects far to
 // near, then overlays (health bars). Backends only rasterise what is here.
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ struct DrawLabel {
     float pixelHeight = 12;
     Color color = Color::White();
     std::string text;
+    friend bool operator==(const DrawLabel&, const DrawLabel&) = default;
 };
 
 struct WorldItem {
@@ -70,5 +73,10 @@ private:
     std::vector<DrawLabel> labels_;
     std::uint32_t nextSequence_ = 0;
 };
+
+// How many leading items of two sorted lists put the same pixels down: the same triangles and
+// the same label, in the same order. Looks at no more than `limit` items.
+std::size_t SameLeadingItems(const DrawList& a, const DrawList& b,
+                             std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
-// A small PNG codec for screenshots: 8-bit RGBA, written with stored (uncompressed) deflate
-// blocks so no compression library is needed. The reader accepts only what the writer makes,
-// which is all the tests need.
+// PNG files for screenshots and the tests that read them back: 8-bit RGBA through libpng.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,13 +18,12 @@ struct RgbaImage {
 // file that cannot be written.
 bool WritePng(const std::filesystem::path& file, const RgbaImage& image,
               std::string* error = nullptr);
+// Empty for an image whose size does not match its pixels.
 std::vector<std::uint8_t> EncodePng(const RgbaImage& image);
 
-// Decodes an 8-bit RGBA, non-interlaced PNG whose image data uses stored deflate blocks.
-// Checks every chunk's CRC and the zlib checksum; anything else is nullopt.
+// Any PNG, converted to 8-bit RGBA; nullopt for damaged or foreign data and for pictures larger
+// than any screen we draw.
 std::optional<RgbaImage> DecodePng(const std::vector<std::uint8_t>& bytes);
 std::optional<RgbaImage> ReadPng(const std::filesystem::path& file);
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
 
 }  // namespace engine

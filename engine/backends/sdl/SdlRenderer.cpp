@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -83,8 +86,10 @@ DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
 // SDL's software renderer reads outside a texture when a triangle reaches far past the target
 // (a full-screen fade scaled up does), so triangles are cut to the target plus a margin first.
 // Returns false when nothing needed cutting.
+constexpr float kClipMargin = 64;
+
 bool ClipTriangles(const DrawVertex* in, int count, glm::vec2 size, std::vector<DrawVertex>& out) {
-    const float margin = 64;
+    const float margin = kClipMargin;
     const float lo[2] = {-margin, -margin}, hi[2] = {size.x + margin, size.y + margin};
     auto inside = [&](const DrawVertex& v) {
         return v.x >= lo[0] && v.x <= hi[0] && v.y >= lo[1] && v.y <= hi[1];
@@ -123,6 +128,31 @@ bool ClipTriangles(const DrawVertex* in, int count, glm::vec2 size, std::vector<
     return true;
 }
 
+bool HaveGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+// True for a GL renderer whose GL draws on the CPU (a virtual display, a machine without a GPU
+// driver): there it would cost more memory and CPU than SDL's own software renderer.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (text.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 SDL_Rect ClipRect(const Rect& r) {
     int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
     int x1 = int(std::ceil(r.xMax())), y1 = int(std::ceil(r.yMax()));
@@ -139,20 +169,41 @@ SdlRenderer::SdlRenderer() {
         });
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool software) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, WindowDrawing drawing) {
     if (!window) return nullptr;
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->window_ = window;
-    Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    r->renderer_ = SDL_CreateRenderer(window, -1, flags);
-    if (!r->renderer_ && !software)
+    // Without a GPU device the accelerated renderer could only be GL on the CPU: not even
+    // loaded, since its driver alone would more than double the game's memory.
+    if (drawing == WindowDrawing::Best && !HaveGpuDevice()) drawing = WindowDrawing::Software;
+    if (drawing != WindowDrawing::Software) {
+        r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (r->renderer_ && drawing == WindowDrawing::Best && RasterisesOnTheCpu(r->renderer_)) {
+            SDL_DestroyRenderer(r->renderer_);
+            r->renderer_ = nullptr;
+        }
+    }
+    if (!r->renderer_) {
+        // The software renderer writes the window's own buffer. Presenting that buffer through a
+        // GL texture instead would load a GL driver for one copy a frame: on software GL about
+        // 90 MB and a quarter of the frame. The environment can still ask for it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r->renderer_) {
         Log::Error("Renderer: cannot create a renderer: {0}", SDL_GetError());
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    // A GPU fills the screen for next to nothing, and switching its target stalls it.
+    r->stillLayerOn_ = r->software();
     return r;
+}
+
+bool SdlRenderer::software() const {
+    SDL_RendererInfo info{};
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
@@ -193,6 +244,10 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::ClearTextures() {
     fonts_.ClearTextures();
+    if (still_.texture) SDL_DestroyTexture(still_.texture);
+    still_ = StillLayer();
+    if (stillUi_.texture) SDL_DestroyTexture(stillUi_.texture);
+    stillUi_ = StillUi();
     for (auto& [id, s] : sprites_)
         if (s.texture) SDL_DestroyTexture(s.texture);
     sprites_.clear();
@@ -218,6 +273,8 @@ void SdlRenderer::BeginFrame(Color clear) {
         }
         if (frameTarget_) SDL_SetRenderTarget(renderer_, frameTarget_);
     }
+    clear_ = clear;
+    worldWhollyStill_ = false;
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(renderer_);
 }
@@ -235,6 +292,19 @@ void SdlRenderer::Geometry(const DrawVertex* vertices, int count, SDL_Texture* t
 
 void SdlRenderer::DrawWorld(const DrawList& world) {
     if (!renderer_) return;
+    const std::size_t first = DrawStillLayer(world);
+    lastStillItems_ = first;
+    worldWhollyStill_ = first > 0 && first == world.items().size();
+    if (!worldWhollyStill_) previousUiOverStill_ = false;
+    DrawItems(world, first, world.items().size());
+    if (stillLayerOn_) {
+        previous_ = world;
+        previousClear_ = clear_;
+        previousSize_ = OutputSize();
+    }
+}
+
+void SdlRenderer::DrawItems(const DrawList& world, std::size_t begin, std::size_t end) {
     // Items without a label go out in one batch; a label must land between its shape and the
     // next item, so it flushes the batch.
     scratch_.clear();
@@ -242,7 +312,8 @@ void SdlRenderer::DrawWorld(const DrawList& world) {
         Geometry(scratch_.data(), int(scratch_.size()));
         scratch_.clear();
     };
-    for (const WorldItem& item : world.items()) {
+    for (std::size_t i = begin; i < end && i < world.items().size(); ++i) {
+        const WorldItem& item = world.items()[i];
         auto verts = world.VerticesOf(item);
         scratch_.insert(scratch_.end(), verts.begin(), verts.end());
         if (item.label < 0 || size_t(item.label) >= world.labels().size()) continue;
@@ -254,12 +325,117 @@ void SdlRenderer::DrawWorld(const DrawList& world) {
     flush();
 }
 
+void SdlRenderer::SetStillLayer(bool on) {
+    stillLayerOn_ = on;
+    if (on) return;
+    if (still_.texture) SDL_DestroyTexture(still_.texture);
+    still_ = StillLayer();
+    if (stillUi_.texture) SDL_DestroyTexture(stillUi_.texture);
+    stillUi_ = StillUi();
+    previous_.Clear();
+}
+
+std::size_t SdlRenderer::DrawStillLayer(const DrawList& world) {
+    if (!stillLayerOn_) return 0;
+    const glm::ivec2 size = OutputSize();
+    StillLayer& s = still_;
+    const bool fits = s.texture && s.items > 0 && s.size == size && s.clear == clear_ &&
+                      SameLeadingItems(world, s.world, s.items) == s.items;
+    // Only what was already there last frame goes into a new layer: while the camera moves
+    // nothing stands still, and the world is drawn straight as before.
+    const std::size_t still =
+        previousSize_ == size && previousClear_ == clear_ ? SameLeadingItems(world, previous_) : 0;
+    if (!fits || still > s.items) {
+        if (still == 0 || !BuildStillLayer(world, still, size)) {
+            s.items = 0;
+            return 0;
+        }
+    }
+    SDL_RenderCopy(renderer_, s.texture, nullptr, nullptr);
+    return s.items;
+}
+
+bool SdlRenderer::BuildStillLayer(const DrawList& world, std::size_t items, glm::ivec2 size) {
+    StillLayer& s = still_;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (!TargetLayer(s.texture, s.size, size)) return false;
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear_.r), ToByte(clear_.g), ToByte(clear_.b), 255);
+    SDL_RenderClear(renderer_);
+    DrawItems(world, 0, items);
+    SDL_SetRenderTarget(renderer_, target);
+    s.world = world;
+    s.items = items;
+    s.clear = clear_;
+    ++stillGeneration_;
+    return true;
+}
+
+bool SdlRenderer::TargetLayer(SDL_Texture*& texture, glm::ivec2& size, glm::ivec2 wanted) {
+    if (texture && size != wanted) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (!texture) {
+        texture = SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, wanted.x,
+                                    wanted.y);
+        if (!texture) return false;
+        // Opaque: copied over the whole frame, it replaces what is under it.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        size = wanted;
+    }
+    return SDL_SetRenderTarget(renderer_, texture) == 0;
+}
+
+std::uint32_t SdlRenderer::TargetFormat() const {
+    // The format of what the layer is copied onto, so the software copy is a plain one.
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+        Uint32 format = 0;
+        if (SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr) == 0) return format;
+    }
+    if (surface_) return surface_->format->format;
+    if (window_) {
+        const Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (format != SDL_PIXELFORMAT_UNKNOWN) return format;
+    }
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
+bool SdlRenderer::UiStamp::operator==(const UiStamp& o) const {
+    const DrawItem& a = item;
+    const DrawItem& b = o.item;
+    const std::uint64_t spriteA = a.sprite ? a.sprite->id() : 0;
+    const std::uint64_t spriteB = b.sprite ? b.sprite->id() : 0;
+    return a.kind == b.kind && a.object == b.object && a.localToScreen == b.localToScreen &&
+           a.local == b.local && a.rect == b.rect && a.rotation == b.rotation &&
+           a.corners == b.corners && a.color == b.color && a.clipped == b.clipped &&
+           a.clip == b.clip && a.sprite == b.sprite && spriteA == spriteB &&
+           a.fillMethod == b.fillMethod && a.fillOrigin == b.fillOrigin &&
+           a.fillClockwise == b.fillClockwise && a.fillAmount == b.fillAmount && text == o.text &&
+           a.fontSize == b.fontSize && a.alignment == b.alignment && a.bold == b.bold;
+}
+
 void SdlRenderer::DrawUi(const Runtime& runtime) {
     if (!renderer_) return;
+    ui_.clear();
     ForEachDrawable(runtime, [this](const DrawItem& item) {
+        UiStamp& stamp = ui_.emplace_back();
+        stamp.item = item;
+        stamp.text = std::string(item.text);
+        stamp.item.text = {};
+    });
+    const std::size_t first = DrawStillUi();
+    lastStillUiItems_ = first;
+    DrawUiItems(first, ui_.size());
+    previousUi_.swap(ui_);
+}
+
+void SdlRenderer::DrawUiItems(std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end && i < ui_.size(); ++i) {
+        DrawItem item = ui_[i].item;
+        item.text = ui_[i].text;
         if (item.clipped) {
             SDL_Rect clip = ClipRect(item.clip);
-            if (clip.w <= 0 || clip.h <= 0) return;
+            if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -268,17 +444,69 @@ void SdlRenderer::DrawUi(const Runtime& runtime) {
             DrawUiImage(item);
         else
             DrawUiText(item);
-    });
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+std::size_t SdlRenderer::DrawStillUi() {
+    // Only over a world that came whole from the still layer (a popup over a finished match).
+    if (!stillLayerOn_ || !worldWhollyStill_) return 0;
+    auto same = [](const std::vector<UiStamp>& a, const std::vector<UiStamp>& b,
+                   std::size_t limit) {
+        const std::size_t n = std::min({a.size(), b.size(), limit});
+        for (std::size_t i = 0; i < n; ++i)
+            if (!(a[i] == b[i])) return i;
+        return n;
+    };
+    constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+    StillUi& s = stillUi_;
+    const glm::ivec2 size = OutputSize();
+    const bool fits = s.texture && s.items > 0 && s.size == size &&
+                      s.worldLayer == stillGeneration_ && same(ui_, s.ui, s.items) == s.items;
+    const std::size_t still = previousUiOverStill_ ? same(ui_, previousUi_, kAll) : 0;
+    previousUiOverStill_ = true;
+    if (!fits || still > s.items) {
+        if (still == 0 || !BuildStillUi(still, size)) {
+            s.items = 0;
+            return 0;
+        }
+    }
+    SDL_RenderCopy(renderer_, s.texture, nullptr, nullptr);
+    return s.items;
+}
+
+bool SdlRenderer::BuildStillUi(std::size_t items, glm::ivec2 size) {
+    StillUi& s = stillUi_;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (!TargetLayer(s.texture, s.size, size)) return false;
+    SDL_RenderCopy(renderer_, still_.texture, nullptr, nullptr);
+    DrawUiItems(0, items);
+    SDL_SetRenderTarget(renderer_, target);
+    s.ui = ui_;
+    s.items = items;
+    s.worldLayer = stillGeneration_;
+    return true;
+}
+
 void SdlRenderer::DrawUiImage(const DrawItem& item) {
-    // SDL's software renderer takes two triangles that cover a rectangle for an unrotated copy,
-    // which loses a quarter turn: a whole turned picture is copied turned instead.
-    const float turn = std::remainder(item.rotation, 360.0f);
+    // A widget slid off the screen (the heads-up display in battle) costs nothing to skip.
+    glm::vec2 lo = item.corners[0], hi = item.corners[0];
+    for (const glm::vec2& c : item.corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    const glm::vec2 size(OutputSize());
+    if (hi.x <= 0 || hi.y <= 0 || lo.x >= size.x || lo.y >= size.y) return;
+    // Far past the target SDL would scale the whole picture first; its triangles are cut instead.
+    const bool nearTarget = lo.x >= -kClipMargin && lo.y >= -kClipMargin &&
+                            hi.x <= size.x + kClipMargin && hi.y <= size.y + kClipMargin;
+    // A whole picture goes out as one copy, turned or not: SDL's software renderer would take
+    // two triangles that cover a rectangle for an unrotated copy anyway (losing a quarter turn),
+    // and blends a plain copy far faster than its triangles.
     // A nine-sliced picture needs its quads, turned or not.
-    if (item.sprite && !item.sprite->sliced() && std::abs(turn) > 0.01f &&
-        !(item.fillAmount < 1.0f) && !item.rect.Empty()) {
+    const bool turned = std::abs(std::remainder(item.rotation, 360.0f)) > 0.01f;
+    if (item.sprite && !item.sprite->sliced() && !(item.fillAmount < 1.0f) && !item.rect.Empty() &&
+        (turned || nearTarget)) {
         SDL_Texture* texture =
             SpriteTexture(*item.sprite, std::max(item.rect.width, item.rect.height));
         if (!texture) return;
@@ -289,8 +517,11 @@ void SdlRenderer::DrawUiImage(const DrawItem& item) {
         // The canvas turns y downwards, so an unmirrored element has a negative determinant.
         const bool mirrored = m[0][0] * m[1][1] - m[0][1] * m[1][0] > 0;
         const SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, nullptr,
-                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        if (!turned && !mirrored)
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, nullptr,
+                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The SDL2 drawing backend: into a window, or into an offscreen surface with SDL's software
 // renderer (headless screenshots, benchmarks; needs no display).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiDraw.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,16 +19,21 @@ struct SDL_Window;
 
 namespace engine {
 class Sprite;
-struct DrawItem;
-struct UiVertex;
 }  // namespace engine
 
 namespace engine::sdl {
 
+// Which of SDL's renderers draws into a window.
+enum class WindowDrawing {
+    Software,     // SDL's software renderer: the same pixels as an offscreen screenshot
+    Accelerated,  // the display's accelerated renderer, even when its GL runs on the CPU
+    Best,         // accelerated where a GPU does the work, else the software renderer
+};
+
 class SdlRenderer final : public Renderer {
 public:
-    // The window must outlive the renderer. `software` picks SDL's software renderer.
-    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool software);
+    // The window must outlive the renderer. Every choice falls back to the software renderer.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, WindowDrawing drawing);
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -41,6 +48,14 @@ public:
 
     // A window's back buffer is gone once presented: keep a copy of each frame for screenshots.
     void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
+    // The leading part of the world that stood still since the last frame is drawn once into a
+    // layer of the output's size and copied in while it stays the same. On by default for the
+    // software renderer.
+    void SetStillLayer(bool on);
+    // How many of the last frame's world items came from the still layer; over a world that came
+    // whole from it, how many of the UI's leading items did too.
+    std::size_t lastStillItems() const { return lastStillItems_; }
+    std::size_t lastStillUiItems() const { return lastStillUiItems_; }
     // Offscreen only: a new surface of that size (the window follows its own size).
     void ResizeOffscreen(int width, int height);
     // The current frame's pixels (before EndFrame on a window).
@@ -48,6 +63,7 @@ public:
 
     SdlFonts& fonts() { return fonts_; }
     SDL_Renderer* sdl() const { return renderer_; }
+    bool software() const;
 
     // Primitives for the UI pass and tools, in screen pixels.
     void FillRect(float x, float y, float w, float h, Color c);
@@ -65,6 +81,20 @@ public:
 private:
     SdlRenderer();
     void ClearTextures();
+    // Items [begin, end) of a sorted world list, labels between their shapes and the next item.
+    void DrawItems(const DrawList& world, std::size_t begin, std::size_t end);
+    // Copies in the still layer, drawing it first when the world's still part changed; returns
+    // how many leading items it covers (0: none, the frame's clear stands).
+    std::size_t DrawStillLayer(const DrawList& world);
+    bool BuildStillLayer(const DrawList& world, std::size_t items, glm::ivec2 size);
+    std::uint32_t TargetFormat() const;
+    // Makes a layer of that size the render target, (re)creating its texture as needed.
+    bool TargetLayer(SDL_Texture*& texture, glm::ivec2& size, glm::ivec2 wanted);
+    void DrawUiItems(std::size_t begin, std::size_t end);
+    // The still layer with the UI's leading still items over it, as DrawStillLayer does for the
+    // world.
+    std::size_t DrawStillUi();
+    bool BuildStillUi(std::size_t items, glm::ivec2 size);
     void DrawUiImage(const DrawItem& item);
     void DrawUiText(const DrawItem& item);
 
@@ -85,6 +115,42 @@ private:
     std::vector<DrawVertex> scratch_;
     std::vector<UiVertex> uiScratch_;
     std::vector<DrawVertex> clipped_;
+
+    struct StillLayer {
+        SDL_Texture* texture = nullptr;  // owned
+        glm::ivec2 size{0, 0};
+        Color clear;
+        DrawList world;         // the list it was drawn from
+        std::size_t items = 0;  // how many of that list's leading items it holds
+    };
+    bool stillLayerOn_ = true;
+    StillLayer still_;
+    Color clear_;
+    DrawList previous_;  // the last frame's world, to see what stood still
+    Color previousClear_;
+    glm::ivec2 previousSize_{0, 0};
+    std::size_t lastStillItems_ = 0;
+    std::uint64_t stillGeneration_ = 0;  // counts the still layer's redraws
+    bool worldWhollyStill_ = false;      // this frame
+
+    // A UI item as drawn, its text kept.
+    struct UiStamp {
+        DrawItem item;
+        std::string text;
+        bool operator==(const UiStamp& other) const;
+    };
+    struct StillUi {
+        SDL_Texture* texture = nullptr;  // owned
+        glm::ivec2 size{0, 0};
+        std::uint64_t worldLayer = 0;  // the still layer's redraw it was drawn over
+        std::vector<UiStamp> ui;
+        std::size_t items = 0;
+    };
+    std::vector<UiStamp> ui_;  // this frame's
+    std::vector<UiStamp> previousUi_;
+    bool previousUiOverStill_ = false;  // the last frame's UI lay over a wholly still world
+    StillUi stillUi_;
+    std::size_t lastStillUiItems_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -19,7 +19,6 @@ RgbaImage Pattern(int w, int h) {
 }  // namespace
 
 TEST(Png, RoundTripKeepsSizeAndPixels) {
-    // 1x1, one row, and one large enough to need several stored blocks of at most 65535 bytes.
     for (auto [w, h] : {std::pair{1, 1}, std::pair{7, 1}, std::pair{3, 5}, std::pair{300, 120}}) {
         RgbaImage in = Pattern(w, h);
         auto bytes = engine::EncodePng(in);
@@ -30,6 +29,24 @@ TEST(Png, RoundTripKeepsSizeAndPixels) {
         EXPECT_EQ(out->height, h);
         EXPECT_EQ(out->pixels, in.pixels);
     }
+}
+
+TEST(Png, AScreenOfFewColoursIsCompressed) {
+    // A sky over a board: the raw pixels are 2 MB, a compressed file a small part of that.
+    RgbaImage shot{540, 960, std::vector<std::uint8_t>(540u * 960u * 4u)};
+    for (size_t i = 0; i < shot.pixels.size(); i += 4) {
+        const bool board = i / 4 / 540 > 480;
+        shot.pixels[i] = board ? 120 : 90;
+        shot.pixels[i + 1] = board ? 80 : 150;
+        shot.pixels[i + 2] = board ? 50 : 210;
+        shot.pixels[i + 3] = 255;
+    }
+    auto bytes = engine::EncodePng(shot);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_LT(bytes.size(), shot.pixels.size() / 20);
+    auto back = engine::DecodePng(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixels, shot.pixels);
 }
 
 TEST(Png, HeaderIsStandard) {
@@ -43,8 +60,8 @@ TEST(Png, HeaderIsStandard) {
     };
     EXPECT_EQ(be(16), 540);
     EXPECT_EQ(be(20), 960);
-    // The CRC of "IEND" with no data is fixed by the format.
-    EXPECT_EQ(engine::Crc32(reinterpret_cast<const std::uint8_t*>("IEND"), 4), 0xAE426082u);
+    EXPECT_EQ(bytes[24], 8);  // bits per channel
+    EXPECT_EQ(bytes[25], 6);  // RGBA
 }
 
 TEST(Png, DamagedOrForeignDataIsRefused) {

@@ -181,3 +181,114 @@ TEST_F(SdlRendererTest, SavesPngAndBmpOfTheFrame) {
     std::filesystem::remove(png);
     std::filesystem::remove(bmp);
 }
+
+// The still layer stands in for drawing the unchanged part of the world: frame by frame it must
+// give exactly the pixels of drawing everything, and be dropped when the still part changes.
+TEST_F(SdlRendererTest, TheStillLayerDrawsWhatDrawingEverythingDraws) {
+    auto direct = sdl::SdlRenderer::Offscreen(64, 48);
+    ASSERT_TRUE(direct);
+    direct->SetStillLayer(false);
+    struct Frame {
+        Color clear;
+        float groundShift;  // the camera moving shifts the ground
+        float moverX;
+        std::size_t still;  // items expected from the layer
+    };
+    const Color sky(0.3f, 0.5f, 0.8f), dusk(0.5f, 0.3f, 0.3f);
+    const std::vector<Frame> frames = {
+        {sky, 0, 10, 0},                    // nothing seen before
+        {sky, 0, 10, 3},                    // all of it stood still
+        {sky, 0, 20, 2},                    // the mover leaves the layer
+        {sky, 0, 30, 2},                    // and the layer is reused
+        {sky, 3, 30, 0},                    // the ground moved
+        {sky, 3, 30, 3}, {dusk, 3, 30, 0},  // another clear colour
+    };
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const Frame& f = frames[i];
+        DrawList list;
+        list.Begin(DrawLayer::Ground, 50);
+        list.Quad(MakeVertex({-100 + f.groundShift, 20}, Color(0.2f, 0.7f, 0.2f)),
+                  MakeVertex({160, 20}, Color(0.2f, 0.7f, 0.2f)),
+                  MakeVertex({160, 200}, Color(0.1f, 0.5f, 0.1f)),
+                  MakeVertex({-100, 200}, Color(0.1f, 0.5f, 0.1f)));
+        list.Begin(DrawLayer::Objects, 20);  // far, half transparent over the ground
+        list.Rect({30, 10}, {50, 30}, Color(0.6f, 0.6f, 0.6f, 0.5f));
+        list.Label({{40, 20}, 10, Color::White(), "7"});
+        list.Begin(DrawLayer::Objects, 5);
+        list.Rect({f.moverX, 25}, {f.moverX + 12, 40}, Color(0.8f, 0.2f, 0.9f));
+        list.Sort();
+        for (sdl::SdlRenderer* r : {renderer.get(), direct.get()}) {
+            r->BeginFrame(f.clear);
+            r->DrawWorld(list);
+        }
+        EXPECT_EQ(renderer->lastStillItems(), f.still);
+        EXPECT_EQ(direct->lastStillItems(), 0u);
+        EXPECT_EQ(renderer->ReadPixels().pixels, direct->ReadPixels().pixels);
+        for (sdl::SdlRenderer* r : {renderer.get(), direct.get()}) r->EndFrame();
+    }
+}
+
+// Over a world that came whole from the still layer, the UI's leading still items join it (a
+// popup over a finished match): the pixels must stay those of drawing everything.
+TEST_F(SdlRendererTest, TheUiJoinsTheStillLayerOnlyOverAStillWorld) {
+    Screen::width = 64;
+    Screen::height = 48;
+    auto direct = sdl::SdlRenderer::Offscreen(64, 48);
+    ASSERT_TRUE(direct);
+    direct->SetStillLayer(false);
+    GameObject& canvas = ui::CreateElement("Canvas");
+    canvas.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    GameObject& cover = ui::CreateElement("Cover", &canvas);
+    cover.GetComponent<RectTransform>()->Stretch();
+    cover.AddComponent<Image>().color = Color(0, 0, 0, 0.6f);
+    GameObject& panel = ui::CreateElement("Panel", &canvas);
+    panel.GetComponent<RectTransform>()->sizeDelta = {40, 30};
+    panel.AddComponent<Image>().sprite = Sprite::Solid("panel", 8, 8, 200, 180, 90);
+    GameObject& title = ui::CreateElement("Title", &canvas);
+    title.GetComponent<RectTransform>()->Stretch();
+    auto& text = title.AddComponent<Text>();
+    text.text = "A";
+    text.fontSize = 20;
+    text.alignment = TextAnchor::MiddleCenter;
+    GameObject& wheel = ui::CreateElement("Wheel", &canvas);
+    wheel.GetComponent<RectTransform>()->sizeDelta = {16, 16};
+    wheel.AddComponent<Image>().sprite = Sprite::Solid("wheel", 8, 8, 30, 200, 60);
+
+    struct Frame {
+        float moverX;
+        float wheelTurn;
+        const char* title;
+        std::size_t stillUi;
+    };
+    const std::vector<Frame> frames = {
+        {10, 0, "A", 0},    // the world is new
+        {10, 0, "A", 0},    // the world is still, the UI not yet seen over it
+        {10, 0, "A", 4},    // all of it
+        {10, 30, "A", 3},   // the wheel turns
+        {10, 60, "B", 2},   // and the title changes
+        {10, 90, "B", 3},   // the title stood still a frame: it joins
+        {10, 120, "B", 3},  // the layer is reused
+        {20, 120, "B", 0},  // the world moves under it
+    };
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const Frame& f = frames[i];
+        wheel.transform().SetLocalEulerAngles({0, 0, -f.wheelTurn});
+        text.text = f.title;
+        DrawList list;
+        list.Begin(DrawLayer::Ground, 50);
+        list.Rect({0, 10}, {64, 48}, Color(0.2f, 0.7f, 0.2f));
+        list.Begin(DrawLayer::Objects, 5);
+        list.Rect({f.moverX, 25}, {f.moverX + 12, 40}, Color(0.8f, 0.2f, 0.9f));
+        list.Sort();
+        for (sdl::SdlRenderer* r : {renderer.get(), direct.get()}) {
+            r->BeginFrame(Color(0.3f, 0.5f, 0.8f));
+            r->DrawWorld(list);
+            r->DrawUi(world.runtime());
+        }
+        EXPECT_EQ(renderer->lastStillUiItems(), f.stillUi);
+        EXPECT_EQ(renderer->ReadPixels().pixels, direct->ReadPixels().pixels);
+        for (sdl::SdlRenderer* r : {renderer.get(), direct.get()}) r->EndFrame();
+    }
+}
