@@ -5,7 +5,10 @@
 #include "app/Bot.h"
 #include "content/scenes/FirstScene.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/ButtonBuyCharacterHandler.h"
+#include "game/services/NetworkCheckerHub.h"
 #include "game/ui/IPopup.h"
 #include "platform/reachability/FakeReachability.h"
 #include "tests/game/scene/GameSceneWorld.h"
@@ -124,6 +127,25 @@ TEST_F(MatchTest, TheBotPlaysSeveralMatchesAndTheLevelRises) {
     EXPECT_GT(bot.stats().buys, 0);
     EXPECT_GT(bot.stats().merges, 0);
     EXPECT_GE(bot.stats().plays, 4);
+}
+
+TEST_F(MatchTest, TheBotWaitsBehindTheNetworkPopupAndClosesItOnceBackOnline) {
+    reachability->SetReachable(false);
+    app::Bot bot(w.runtime());
+    w.runtime().LoadSceneNow(content::kFirstScene);
+    auto popupShowing = [&] {
+        for (NetworkCheckerHub* hub : w.runtime().FindObjectsOfType<NetworkCheckerHub>())
+            if (hub->IsShowing()) return true;
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(popupShowing, 5.0f));
+    w.StepSeconds(5.0f);
+    EXPECT_TRUE(popupShowing()) << "offline, its OK does nothing";
+    EXPECT_GT(bot.stats().popupPresses, 0);
+    EXPECT_FALSE(InGame());
+    reachability->SetReachable(true);
+    ASSERT_TRUE(StepUntil([&] { return !popupShowing(); }, 5.0f));
+    EXPECT_TRUE(StepUntil([&] { return InGame(); }, 15.0f));
 }
 
 }  // namespace

@@ -98,10 +98,9 @@ public:
         const glm::vec3 p = engine::Camera::main()->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
-    // Where the finger goes for a unit to float over that cell.
+    // The finger on that cell, where a unit dropped there stands.
     glm::vec2 OverCell(int row, int col) {
-        const glm::vec3 at = cell(row, col).transform().position() + game().OffsetCharacter();
-        return Screen({at.x, InputHandler::kDragHeight, at.z});
+        return Screen(cell(row, col).transform().position() + game().OffsetCharacter());
     }
     glm::vec2 OnUnitAt(int row, int col) {
         const glm::vec3 at = cell(row, col).transform().position() + game().OffsetCharacter();
