@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/GameEvent.h"
 #include "game/ui/IPopup.h"
-#include "tests/game/scene/GameSceneWorld.h"
+#include "tests/support/GameSceneWorld.h"
 
 namespace tl::test {
 namespace {
