@@ -107,7 +107,7 @@ TEST_F(MatchTest, TheBotPlaysSeveralMatchesAndTheLevelRises) {
 }
 
 TEST_F(MatchTest, TheBotWaitsBehindTheNetworkPopupAndClosesItOnceBackOnline) {
-    reachability->SetReachable(false);
+    w.reachability->SetReachable(false);
     app::Bot bot(w.runtime());
     w.runtime().LoadSceneNow(content::kFirstScene);
     auto popupShowing = [&] {
@@ -120,7 +120,7 @@ TEST_F(MatchTest, TheBotWaitsBehindTheNetworkPopupAndClosesItOnceBackOnline) {
     EXPECT_TRUE(popupShowing()) << "offline, its OK does nothing";
     EXPECT_GT(bot.stats().popupPresses, 0);
     EXPECT_FALSE(InGame());
-    reachability->SetReachable(true);
+    w.reachability->SetReachable(true);
     ASSERT_TRUE(StepUntil([&] { return !popupShowing(); }, 5.0f));
     EXPECT_TRUE(StepUntil([&] { return InGame(); }, 15.0f));
 }
