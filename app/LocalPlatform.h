@@ -5,20 +5,16 @@
 #include <memory>
 
 #include "app/Options.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
-#include "game/data/Prefs.h"
-#include "game/gameplay/Vibration.h"
-#include "game/services/Services.h"
-#include "platform/EventFile.h"
-#include "platform/Settings.h"
 #include "platform/ads/LocalAdMediation.h"
 #include "platform/analytics/LocalAnalytics.h"
-#include "platform/analytics/RemoteConfigFile.h"
 #include "platform/attribution/LocalAttribution.h"
 #include "platform/reachability/LocalReachability.h"
 #include "platform/review/LocalStoreReview.h"
 #include "platform/vibrator/LocalVibrator.h"
+
+namespace engine {
+class Runtime;
+}
 
 namespace app {
 
@@ -29,47 +25,20 @@ struct LocalPlatform {
     std::shared_ptr<platform::review::LocalStoreReview> review;
     std::shared_ptr<platform::vibrator::LocalVibrator> vibrator;
     std::shared_ptr<platform::reachability::LocalReachability> reachability;
+    engine::Runtime* attachedTo = nullptr;
     int tickSystem = 0;
+    platform::ListenerId focusListener = 0;
 
-    LocalPlatform(const Options& o, const std::filesystem::path& dataDir) {
-        platform::ads::LocalAdOptions adOptions;
-        if (o.adFill) adOptions.fillRate = *o.adFill;
-        adOptions.forceLoadFailure = o.adLoadFail;
-        ads = std::make_shared<platform::ads::LocalAdMediation>(adOptions);
-        auto events = platform::EventFile::InDataDir(dataDir);
-        std::filesystem::path remote =
-            o.remoteConfig.empty() ? platform::analytics::RemoteConfigFile::InDataDir(dataDir)
-                                   : std::filesystem::path(o.remoteConfig);
-        analytics = std::make_shared<platform::analytics::LocalAnalytics>(events, remote);
-        attribution = std::make_shared<platform::attribution::LocalAttribution>(events);
-        review = std::make_shared<platform::review::LocalStoreReview>();
-        vibrator = std::make_shared<platform::vibrator::LocalVibrator>();
-        reachability = std::make_shared<platform::reachability::LocalReachability>();
-        if (o.online)
-            reachability->SetOverride(*o.online
-                                          ? platform::reachability::ReachabilityOverride::Online
-                                          : platform::reachability::ReachabilityOverride::Offline);
-        Services::Install({ads, analytics, attribution, review,
-                           std::make_shared<const platform::Settings>(dataDir), reachability});
-        Vibration::SetVibrator(vibrator);
-    }
-    ~LocalPlatform() {
-        Vibration::SetVibrator(nullptr);
-        Services::Reset();
-    }
+    LocalPlatform(const Options& o, const std::filesystem::path& dataDir);
+    ~LocalPlatform();
     LocalPlatform(const LocalPlatform&) = delete;
     LocalPlatform& operator=(const LocalPlatform&) = delete;
 
-    // Their callbacks arrive inside the frame, on real time, like an SDK's on the main thread.
-    void Attach(engine::Runtime& runtime) {
-        tickSystem = runtime.AddSystem(engine::Phase::Services, [this] {
-            float dt = engine::Time::unscaledDeltaTime;
-            ads->Tick(dt);
-            analytics->Tick(dt);
-            review->Tick(dt);
-            vibrator->Tick(dt);
-        });
-    }
+    // Their callbacks arrive inside the frame, on real time, like an SDK's on the main thread;
+    // a full-screen ad's focus changes reach the runtime's components as the window's do. Undone
+    // when the stand-ins go, so a runtime that outlives them never ticks them.
+    void Attach(engine::Runtime& runtime);
+    void Detach();
 };
 
 }  // namespace app

@@ -33,6 +33,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "game/data/Prefs.h"
 #include "game/tools/DesignerChecker.h"
 
 namespace {

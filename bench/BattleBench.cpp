@@ -13,7 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WorldPainter.h"
 #include "game/units/CharacterWeapon.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

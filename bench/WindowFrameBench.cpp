@@ -21,7 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/game/scene/GameSceneWorld.h"
+#include "tests/support/GameSceneWorld.h"
 
 namespace {
 

@@ -11,6 +11,11 @@ class Settings {
 public:
     static constexpr const char* kAdSdkKey = "TL_AD_SDK_KEY";
     static constexpr const char* kDebugAccessCode = "TL_DEBUG_ACCESS_CODE";
+    // Ad unit ids that replace the ones the scene sets (another app's units, a test account).
+    static constexpr const char* kAdUnitBanner = "TL_AD_UNIT_BANNER";
+    static constexpr const char* kAdUnitInterstitial = "TL_AD_UNIT_INTERSTITIAL";
+    static constexpr const char* kAdUnitRewarded = "TL_AD_UNIT_REWARDED";
+    static constexpr const char* kAdUnitMrec = "TL_AD_UNIT_MREC";
     static constexpr const char* kFileName = "settings.json";
 
     // Reads settings.json once; a missing file is fine, a malformed one is logged and ignored.

@@ -73,6 +73,11 @@ glm::vec2 AnchorOf(AdPosition position) {
     return {0.5f, 0};
 }
 
+// Switches an overlay on or off only on a change, so its OnEnable and OnDisable run once.
+void ShowIf(GameObject& go, bool shown) {
+    if (go.activeSelf() != shown) go.SetActive(shown);
+}
+
 int WholeSeconds(float seconds) {
     if (!(seconds > 0)) return 0;  // also NaN
     return seconds > 3600 ? 3600 : int(std::ceil(seconds));
@@ -255,17 +260,22 @@ ServiceOverlays::AdViewWidget* ServiceOverlays::AdViewFor(const platform::ads::A
 }
 
 void ServiceOverlays::Refresh() {
-    if (ads_) RefreshAds();
+    if (ads_) {
+        RefreshAdViews();
+        RefreshFullscreen();
+        RefreshConsent();
+        RefreshDebugger();
+    }
     if (review_) RefreshReview();
 }
 
-void ServiceOverlays::RefreshAds() {
+void ServiceOverlays::RefreshAdViews() {
     for (const platform::ads::AdViewState& state : ads_->AdViews()) {
         AdViewWidget* w = AdViewFor(state);
         if (!w) continue;
         GameObject& go = *w->root;
         const bool shown = state.loaded && state.visible;
-        if (go.activeSelf() != shown) go.SetActive(shown);
+        ShowIf(go, shown);
         if (!shown) continue;
         auto& rt = *go.GetComponent<engine::RectTransform>();
         const glm::vec2 anchor = AnchorOf(state.position);
@@ -278,68 +288,66 @@ void ServiceOverlays::RefreshAds() {
         }
         rt.pivot = anchor;
     }
+}
 
-    if (GameObject* root = fullscreen_.root.get()) {
-        const auto& ad = ads_->Fullscreen();
-        if (root->activeSelf() != ad.has_value()) root->SetActive(ad.has_value());
-        if (ad) {
-            const bool rewarded = ad->format == AdFormat::Rewarded;
-            if (ad->adUnitId != fullscreen_.shownUnit) {
-                fullscreen_.shownUnit = ad->adUnitId;
-                const Palette& palette = PaletteFor(ad->adUnitId);
-                if (auto* card = fullscreen_.card.get()) card->color = palette.base;
-                if (auto* band = fullscreen_.band.get()) band->color = palette.accent;
-            }
-            if (auto* title = fullscreen_.title.get())
-                title->text = rewarded ? "Rewarded ad" : "Ad";
-            if (auto* countdown = fullscreen_.countdown.get()) {
-                const int seconds = WholeSeconds(ad->countdownRemaining);
-                if (!ad->closeButtonVisible) {
-                    countdown->text =
-                        engine::Format(rewarded ? "Reward in {0}s" : "Close in {0}s", seconds);
-                } else {
-                    countdown->text = rewarded && ad->rewardGranted ? "Reward granted" : "";
-                }
-            }
-            if (auto* close = fullscreen_.close.get()) {
-                GameObject& go = close->gameObject();
-                if (go.activeSelf() != ad->closeButtonVisible) go.SetActive(ad->closeButtonVisible);
-            }
+void ServiceOverlays::RefreshFullscreen() {
+    GameObject* root = fullscreen_.root.get();
+    if (!root) return;
+    const auto& ad = ads_->Fullscreen();
+    ShowIf(*root, ad.has_value());
+    if (!ad) return;
+    const bool rewarded = ad->format == AdFormat::Rewarded;
+    if (ad->adUnitId != fullscreen_.shownUnit) {
+        fullscreen_.shownUnit = ad->adUnitId;
+        const Palette& palette = PaletteFor(ad->adUnitId);
+        if (auto* card = fullscreen_.card.get()) card->color = palette.base;
+        if (auto* band = fullscreen_.band.get()) band->color = palette.accent;
+    }
+    if (auto* title = fullscreen_.title.get()) title->text = rewarded ? "Rewarded ad" : "Ad";
+    if (auto* countdown = fullscreen_.countdown.get()) {
+        const int seconds = WholeSeconds(ad->countdownRemaining);
+        if (!ad->closeButtonVisible) {
+            countdown->text =
+                engine::Format(rewarded ? "Reward in {0}s" : "Close in {0}s", seconds);
+        } else {
+            countdown->text = rewarded && ad->rewardGranted ? "Reward granted" : "";
         }
     }
+    if (auto* close = fullscreen_.close.get()) ShowIf(close->gameObject(), ad->closeButtonVisible);
+}
 
-    if (GameObject* root = consent_.root.get()) {
-        const bool shown = ads_->IsConsentDialogShowing();
-        if (root->activeSelf() != shown) root->SetActive(shown);
-    }
+void ServiceOverlays::RefreshConsent() {
+    if (GameObject* root = consent_.root.get()) ShowIf(*root, ads_->IsConsentDialogShowing());
+}
 
-    if (GameObject* root = debugger_.root.get()) {
-        const bool shown = ads_->IsMediationDebuggerShowing();
-        if (root->activeSelf() != shown) root->SetActive(shown);
-        if (engine::Text* body = debugger_.body.get(); shown && body) {
-            std::string text = engine::Format(
-                "Network: {0}\nSDK initialized: {1}\nUser consent: {2}\nFill rate: {3}\n\n",
-                platform::ads::LocalAdMediation::kNetworkName, ads_->IsInitialized() ? "yes" : "no",
-                ads_->HasUserConsent() ? (*ads_->HasUserConsent() ? "yes" : "no") : "not set",
-                ads_->Options().fillRate);
-            for (const auto& view : ads_->AdViews()) {
-                text += engine::Format("{0} {1}: {2}, {3}\n", platform::ads::ToString(view.format),
-                                       view.adUnitId, view.loaded ? "loaded" : "not loaded",
-                                       view.visible ? "shown" : "hidden");
-            }
-            if (const auto& ad = ads_->Fullscreen())
-                text += engine::Format("Showing {0} {1}\n", platform::ads::ToString(ad->format),
-                                       ad->adUnitId);
-            body->text = std::move(text);
-        }
+void ServiceOverlays::RefreshDebugger() {
+    GameObject* root = debugger_.root.get();
+    if (!root) return;
+    const bool shown = ads_->IsMediationDebuggerShowing();
+    ShowIf(*root, shown);
+    engine::Text* body = debugger_.body.get();
+    if (!shown || !body) return;
+    std::string text = engine::Format(
+        "Network: {0}\nSDK initialized: {1}\nUser consent: {2}\nFill rate: {3}\n\n",
+        platform::ads::LocalAdMediation::kNetworkName, ads_->IsInitialized() ? "yes" : "no",
+        ads_->HasUserConsent() ? (*ads_->HasUserConsent() ? "yes" : "no") : "not set",
+        ads_->Options().fillRate);
+    for (const auto& view : ads_->AdViews()) {
+        text += engine::Format("{0} {1}: {2}, {3}\n", platform::ads::ToString(view.format),
+                               view.adUnitId, view.loaded ? "loaded" : "not loaded",
+                               view.visible ? "shown" : "hidden");
     }
+    if (const auto& ad = ads_->Fullscreen())
+        text +=
+            engine::Format("Showing {0} {1}\n", platform::ads::ToString(ad->format), ad->adUnitId);
+    body->text = std::move(text);
 }
 
 void ServiceOverlays::RefreshReview() {
     GameObject* root = reviewView_.root.get();
     if (!root) return;
     const bool shown = review_->IsDialogShowing();
-    if (root->activeSelf() != shown) root->SetActive(shown);
+    ShowIf(*root, shown);
     if (engine::Text* title = reviewView_.title.get(); shown && title)
         title->text = review_->DialogTitle();
 }

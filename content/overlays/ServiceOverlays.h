@@ -92,7 +92,11 @@ private:
     void BuildReview(engine::GameObject& layer);
     void BuildDebugger(engine::GameObject& layer);
     AdViewWidget* AdViewFor(const platform::ads::AdViewState& state);
-    void RefreshAds();
+    // One per widget, each mirroring its part of the stand-ins' state.
+    void RefreshAdViews();
+    void RefreshFullscreen();
+    void RefreshConsent();
+    void RefreshDebugger();
     void RefreshReview();
 
     platform::ads::LocalAdMediation* ads_;

@@ -4,6 +4,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/PixelCanvas.h"
+#include "content/scenes/LongLivedServices.h"
 #include "content/scenes/SceneWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -98,6 +99,7 @@ NetworkChecker& BuildNetworkChecker() {
 }
 
 void BuildFirstScene() {
+    BuildLongLivedServices();
     engine::RenderSettings::backgroundColor = Color(0.07f, 0.09f, 0.17f);
     GameObject& canvasObject = engine::ui::CreateElement("Canvas");
     canvasObject.AddComponent<engine::Canvas>();

@@ -8,6 +8,7 @@
 #include "content/board/BoardContent.h"
 #include "content/effects/EffectsContent.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/scenes/LongLivedServices.h"
 #include "content/sound/GameSounds.h"
 #include "content/tools/DebugTools.h"
 #include "content/ui/Environments.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/DBController.h"
 #include "game/data/DataAllCharacterScriptTable.h"
 #include "game/gameplay/Block.h"
 #include "game/gameplay/BoardSetup.h"
@@ -37,10 +37,8 @@
 #include "game/gameplay/GamePlayInstaller.h"
 #include "game/gameplay/InputHandler.h"
 #include "game/gameplay/TutorialController.h"
-#include "game/services/AdsController.h"
 #include "game/services/CharacterAdsController.h"
 #include "game/services/GameAnalyticController.h"
-#include "game/services/InAppReviewController.h"
 #include "game/services/WatchAdsHub.h"
 #include "game/ui/EnvironmentController.h"
 #include "game/ui/FreeCharacterPopup.h"
@@ -129,28 +127,6 @@ GameObject& BuildHandHint(const char* name, GameObject& canvas, BoardSetup& boar
     hand.AddComponent<BoardHandHint>().Configure(&board, from, to);
     hand.SetActive(false);
     return hand;
-}
-
-// The long-lived services, made by the first scene that needs them and kept across loads.
-void BuildLongLivedServices() {
-    if (!DBController::Instance()) {
-        auto& db = GameObject::Create("DBController").AddComponent<DBController>();
-        db.SetDontDestroyOverload(true);
-    }
-    if (!Vex::Analytic::GameAnalyticController::Instance()) {
-        auto& analytics = GameObject::Create("GameAnalyticController")
-                              .AddComponent<Vex::Analytic::GameAnalyticController>();
-        analytics.SetDontDestroyOnLoad(true);
-    }
-    if (!Vex::Ad::AdsController::Instance()) {
-        auto& ads = GameObject::Create("AdsController").AddComponent<Vex::Ad::AdsController>();
-        ads.SetDontDestroyOnLoad(true);
-    }
-    if (!InAppReviewController::Instance()) {
-        auto& review =
-            GameObject::Create("InAppReviewController").AddComponent<InAppReviewController>();
-        review.SetDontDestroyOverload(true);
-    }
 }
 
 InputHandler& BuildInput(GameObject& parent) {

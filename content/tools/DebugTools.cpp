@@ -21,6 +21,13 @@ using engine::GameObject;
 using namespace content::overlays;
 
 constexpr glm::vec2 kTapSize{160.0f, 160.0f};
+// The test buttons sit at the right edge over the enemy's half of the board, where the heads-up
+// display has no control and no drag ever goes (the buy and play buttons are at the bottom, the
+// cheat buttons at the left).
+constexpr glm::vec2 kTestButtonAnchor{1.0f, 0.5f};
+constexpr glm::vec2 kTestButtonSize{370.0f, 100.0f};
+constexpr glm::vec2 kTestSuitPosition{-15.0f, 300.0f};
+constexpr glm::vec2 kRemoteValuePosition{-15.0f, 180.0f};
 
 void TapTarget(const char* name, GameObject& canvas, glm::vec2 corner, int button) {
     // Invisible, but still a press target.
@@ -71,20 +78,21 @@ Vex::UnitTest::GlobalCanvas& BuildGlobalCanvas() {
     engine::Handle<Vex::UnitTest::GlobalCanvas> self(&overlay);
     const Color face(0.15f, 0.2f, 0.3f, 0.85f);
     overlay.testBtn = &MakeButton(
-                           kTestSuitButton, go, {0, 0}, {30, 200}, {420, 110}, face, "Ad Debugger",
+                           kTestSuitButton, go, kTestButtonAnchor, kTestSuitPosition,
+                           kTestButtonSize, face, "Ad Debugger",
                            [self] {
                                if (auto* o = self.get()) o->OpenTestSuit();
                            },
                            overlay)
                            .gameObject();
-    overlay.remoteValueBtn =
-        &MakeButton(
-             kRemoteValueButton, go, {0, 0}, {30, 330}, {420, 110}, face, "Remote Values",
-             [self] {
-                 if (auto* o = self.get()) o->OpenRemoteValue();
-             },
-             overlay)
-             .gameObject();
+    overlay.remoteValueBtn = &MakeButton(
+                                  kRemoteValueButton, go, kTestButtonAnchor, kRemoteValuePosition,
+                                  kTestButtonSize, face, "Remote Values",
+                                  [self] {
+                                      if (auto* o = self.get()) o->OpenRemoteValue();
+                                  },
+                                  overlay)
+                                  .gameObject();
     overlay.SetDontDestroyOverload(true);
     go.SetActive(true);
     return overlay;

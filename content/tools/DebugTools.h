@@ -18,7 +18,9 @@ inline constexpr const char* kCheatTapRight = "CheatTapRight";  // passes 1
 inline constexpr const char* kCheatCodeField = "CheatCodeField";
 inline constexpr const char* kTestSuitButton = "TestSuitButton";
 inline constexpr const char* kRemoteValueButton = "RemoteValueButton";
-inline constexpr int kGlobalCanvasSortOrder = 20000;  // above the game, below service overlays
+// Under the game's canvas, so every popup, its dimmer and the tutorial's cover draw over the test
+// buttons and take the presses meant for what is on top.
+inline constexpr int kGlobalCanvasSortOrder = -1;
 
 // The unlock on its own persistent object; its targets and field go on `canvas`, the scene's
 // canvas, and leave with that scene.

@@ -16,7 +16,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/di/Container.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
@@ -24,6 +23,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "game/data/DataAllCharacterScriptTable.h"
 #include "game/data/DataPrefabsScpiptTable.h"
+#include "game/gameplay/CharacterInstaller.h"
 #include "game/units/CharacterAnimation.h"
 #include "game/units/CharacterHealBar.h"
 #include "game/units/CharacterWeapon.h"
@@ -118,6 +118,8 @@ void BuildUnit(engine::GameObject& root, GameTheme theme, CharacterRange kind, i
     auto& skin = model.AddComponent<CharacterSkin>();
     skin.Configure(figure.body, figure.rim, palette);
     model.AddComponent<FigureColours>().Configure(figure);
+    // Each unit gets a fresh animation component on its model from its own sub-container.
+    root.AddComponent<CharacterInstaller>().gobjAnim = engine::Handle<engine::GameObject>(model);
     auto& animator = model.AddComponent<engine::Animator>();
     animator.SetController(melee ? MeleeAnimatorController() : RangedAnimatorController());
     model.AddComponent<UnitPose>().Configure(&animator, figure.rig, figure.hand, look.height,
@@ -145,17 +147,6 @@ void BuildUnit(engine::GameObject& root, GameTheme theme, CharacterRange kind, i
     unit->ConfigureTemplate(kind, stats, &hpBar, &agent);
 }
 
-// Each unit gets a fresh animation component on its model from its own sub-container.
-void InstallUnit(engine::di::Container& container) {
-    engine::GameObject* root = container.root();
-    engine::Transform* model = root ? root->transform().Find(kModelName) : nullptr;
-    if (!model) return;
-    container.Bind<ICharacterAnimation>()
-        .To<CharacterAnimation>()
-        .FromNewComponentOn(model->gameObject())
-        .AsTransient();
-}
-
 engine::TemplateRef MakeUnitTemplate(GameTheme theme, CharacterRange kind, int level) {
     const DataPrefabsScpiptTable names = DataPrefabsScpiptTable::ForTheme(theme);
     const auto& list =
@@ -164,7 +155,7 @@ engine::TemplateRef MakeUnitTemplate(GameTheme theme, CharacterRange kind, int l
     return engine::MakeTemplate(
         std::move(name),
         [theme, kind, level](engine::GameObject& root) { BuildUnit(root, theme, kind, level); },
-        InstallUnit);
+        CharacterInstaller::InstallOnRoot);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ void ButtonBuyCharacterHandler::ConfigureScene(engine::Image* selfImage, engine:
 
 void ButtonBuyCharacterHandler::Inject(engine::di::Resolver& resolver) {
     currencyController =
-        engine::Handle<CurrencyController>(resolver.TryResolve<CurrencyController>());
+        engine::Handle<CurrencyController>(&resolver.Resolve<CurrencyController>());
     gamePlayController =
-        engine::Handle<GamePlayController>(resolver.TryResolve<GamePlayController>());
+        engine::Handle<GamePlayController>(&resolver.Resolve<GamePlayController>());
 }
 
 void ButtonBuyCharacterHandler::UpdateUI() {

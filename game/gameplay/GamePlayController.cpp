@@ -105,29 +105,31 @@ GamePlayController::GamePlayController() = default;
 GamePlayController::~GamePlayController() = default;
 
 void GamePlayController::Inject(engine::di::Resolver& resolver) {
-    boardSetup = engine::Handle<BoardSetup>(resolver.TryResolve<BoardSetup>());
-    inputHandler = engine::Handle<InputHandler>(resolver.TryResolve<InputHandler>());
+    // Every one is required: a scene that forgot a binding fails here, naming it, instead of
+    // silently playing without that part.
+    boardSetup = engine::Handle<BoardSetup>(&resolver.Resolve<BoardSetup>());
+    inputHandler = engine::Handle<InputHandler>(&resolver.Resolve<InputHandler>());
     for (int level = 1; level <= kMaxUnitLevel; ++level) {
         const size_t i = static_cast<size_t>(level - 1);
-        if (auto* f = resolver.TryResolve<CharacterFactory>(engine::Format("ShortLevel{0}", level)))
-            shortFactories[i].emplace(*f);
-        if (auto* f = resolver.TryResolve<CharacterFactory>(engine::Format("LongLevel{0}", level)))
-            longFactories[i].emplace(*f);
+        shortFactories[i].emplace(
+            resolver.Resolve<CharacterFactory>(engine::Format("ShortLevel{0}", level)));
+        longFactories[i].emplace(
+            resolver.Resolve<CharacterFactory>(engine::Format("LongLevel{0}", level)));
     }
-    targetChooser = InterfaceHandle<ITargetChooser>(resolver.TryResolve<ITargetChooser>());
-    uiController = engine::Handle<UIController>(resolver.TryResolve<UIController>());
+    targetChooser = InterfaceHandle<ITargetChooser>(&resolver.Resolve<ITargetChooser>());
+    uiController = engine::Handle<UIController>(&resolver.Resolve<UIController>());
     environmentController =
-        InterfaceHandle<IEnvironmentController>(resolver.TryResolve<IEnvironmentController>());
-    cameraController = engine::Handle<CameraController>(resolver.TryResolve<CameraController>());
-    audioController = engine::Handle<AudioController>(resolver.TryResolve<AudioController>());
+        InterfaceHandle<IEnvironmentController>(&resolver.Resolve<IEnvironmentController>());
+    cameraController = engine::Handle<CameraController>(&resolver.Resolve<CameraController>());
+    audioController = engine::Handle<AudioController>(&resolver.Resolve<AudioController>());
     currencyController =
-        engine::Handle<CurrencyController>(resolver.TryResolve<CurrencyController>());
+        engine::Handle<CurrencyController>(&resolver.Resolve<CurrencyController>());
     tutorialController =
-        engine::Handle<TutorialController>(resolver.TryResolve<TutorialController>());
-    effectController = engine::Handle<EffectController>(resolver.TryResolve<EffectController>());
-    screenFade = engine::Handle<UIScreenFade>(resolver.TryResolve<UIScreenFade>());
+        engine::Handle<TutorialController>(&resolver.Resolve<TutorialController>());
+    effectController = engine::Handle<EffectController>(&resolver.Resolve<EffectController>());
+    screenFade = engine::Handle<UIScreenFade>(&resolver.Resolve<UIScreenFade>());
     characterAdsController =
-        engine::Handle<CharacterAdsController>(resolver.TryResolve<CharacterAdsController>());
+        engine::Handle<CharacterAdsController>(&resolver.Resolve<CharacterAdsController>());
 }
 
 CharacterFactory* GamePlayController::FactoryOf(CharacterRange kind, int level) {

@@ -22,6 +22,7 @@
 #include "game/services/CharacterRewardAds.h"
 #include "game/ui/UIController.h"
 #include "game/units/CharacterBase.h"
+#include "game/units/CharacterUtils.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ T* InSelfOrParents(engine::GameObject* g) {
     for (; g; g = g->parent())
         if (T* found = g->GetComponent<T>()) return found;
     return nullptr;
+}
+
+// Where a unit dropped on the cell stands.
+glm::vec3 StandPoint(const Block& cell) {
+    return cell.transform().position() + units::kPlayerOffset;
 }
 
 bool IsVibrateOn() {
@@ -136,10 +142,16 @@ void InputHandler::OnPress(glm::vec2 position) {
 
 void InputHandler::OnHold(glm::vec2 position) {
     if (IsBlocked() || !isDragging || !originBlock) return;
+    Block* under = BlockUnderPointer(position);
+    hoverBlock = engine::Handle<Block>(under);
     if (CharacterBase* unit = selectedCharacter.get()) {
         glm::vec3 point;
-        if (PointerOnDragPlane(position, point))
+        if (under) {
+            const glm::vec3 stand = StandPoint(*under);
+            unit->MoveByUpdate({stand.x, kDragHeight, stand.z}, speedToDragTarget);
+        } else if (PointerOnDragPlane(position, point)) {
             unit->MoveByUpdate({point.x, kDragHeight, point.z}, speedToDragTarget);
+        }
         EventBus::Push(GameEvent::NormalLight);
     }
     ShowChoseLine(selectedCharacter.get());
@@ -189,6 +201,7 @@ void InputHandler::EndDrag() {
     originBlock.reset();
     selectedCharacter.reset();
     lastTargetBlock.reset();
+    hoverBlock.reset();
 }
 
 void InputHandler::ShowChoseLine(CharacterBase* unit) {
@@ -196,7 +209,9 @@ void InputHandler::ShowChoseLine(CharacterBase* unit) {
     if (!unit || !line) return;
     line->SetEnabled(true);
     const glm::vec3 at = unit->transform().position();
-    line->SetPositions({at, at - glm::vec3(0.0f, 2.0f, 0.0f)});
+    // Down to the spot the unit will stand on, so the line shows where the drop lands.
+    const Block* under = hoverBlock.get();
+    line->SetPositions({at, under ? StandPoint(*under) : at - glm::vec3(0.0f, kDragHeight, 0.0f)});
 }
 
 void InputHandler::HideChoseLine() {
@@ -221,6 +236,13 @@ bool InputHandler::PointerOnDragPlane(glm::vec2 position, glm::vec3& point) cons
     return true;
 }
 
+Block* InputHandler::BlockUnderPointer(glm::vec2 position) const {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(GetRayFromScreen(position), raycastDistance, lrmDetectBlock, hit))
+        return nullptr;
+    return InSelfOrParents<Block>(hit.gameObject);
+}
+
 Block* InputHandler::BlockBelow(glm::vec3 from) const {
     const glm::vec3 down = -transform().up();
     engine::RaycastHit hit;
@@ -232,7 +254,7 @@ Block* InputHandler::BlockBelow(glm::vec3 from) const {
 void InputHandler::UpdateHoverBlock() {
     CharacterBase* unit = selectedCharacter.get();
     if (!unit) return;
-    if (Block* cell = BlockBelow(unit->transform().position())) {
+    if (Block* cell = hoverBlock.get()) {
         if (cell != targetBlock.get() && IsVibrateOn()) Vibration::Vibrate(kHoverVibration);
         targetBlock = engine::Handle<Block>(cell);
         if (!cell->IsFill()) {

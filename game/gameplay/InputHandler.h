@@ -58,6 +58,7 @@ public:
     engine::Ray GetRayFromScreen(glm::vec2 screenPoint) const;
     void ShowChoseLine(CharacterBase* unit);
     void HideChoseLine();
+    // The hover target is the cell under the finger (`hoverBlock`, found by the hold step).
     void UpdateHoverBlock();
 
     // Views for the scene's tests and the bot.
@@ -77,6 +78,9 @@ private:
     void CancelDrag();
     void EndDrag();
     Block* BlockBelow(glm::vec3 from) const;
+    // The first cell the camera ray through the pointer meets: the one the player sees under
+    // the finger, which under the tilted camera is not the one below the floating unit.
+    Block* BlockUnderPointer(glm::vec2 position) const;
     bool PointerOnDragPlane(glm::vec2 position, glm::vec3& point) const;
 
     engine::Handle<CharacterBase> selectedCharacter;
@@ -85,6 +89,7 @@ private:
     engine::Handle<Block> targetBlock;
     engine::Handle<Block> originBlock;
     engine::Handle<Block> lastTargetBlock;
+    engine::Handle<Block> hoverBlock;
     bool isDragging = false;
     engine::Handle<GamePlayController> gamePlayController;
     engine::Handle<TutorialController> tutorialController;

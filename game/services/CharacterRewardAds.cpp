@@ -19,7 +19,7 @@ void CharacterRewardAds::ConfigureScene(const Fields& fields) {
 }
 
 void CharacterRewardAds::Inject(engine::di::Resolver& resolver) {
-    uiController = engine::Handle<UIController>(resolver.TryResolve<UIController>());
+    uiController = engine::Handle<UIController>(&resolver.Resolve<UIController>());
 }
 
 engine::Transform* CharacterRewardAds::Model() const {

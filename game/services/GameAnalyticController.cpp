@@ -63,16 +63,16 @@ void GameAnalyticController::InitializeAndScheduleFirstOpen() {
 void GameAnalyticController::OnTrackingAuthorization(TrackingAuthorization answer) {
     switch (answer) {
         case TrackingAuthorization::NotDetermined:
-            GameAnalyticsATTListenerNotDetermined();
+            TrackingAnsweredNotDetermined();
             break;
         case TrackingAuthorization::Restricted:
-            GameAnalyticsATTListenerRestricted();
+            TrackingAnsweredRestricted();
             break;
         case TrackingAuthorization::Denied:
-            GameAnalyticsATTListenerDenied();
+            TrackingAnsweredDenied();
             break;
         case TrackingAuthorization::Authorized:
-            GameAnalyticsATTListenerAuthorized();
+            TrackingAnsweredAuthorized();
             break;
     }
 }

@@ -32,11 +32,11 @@ public:
     // Opens the remote-values test screen from the resource "GARemoteUnitTest".
     void UnitTest();
 
-    // The four answers of the tracking-permission listener.
-    void GameAnalyticsATTListenerNotDetermined() { InitializeAndScheduleFirstOpen(); }
-    void GameAnalyticsATTListenerRestricted() { InitializeAndScheduleFirstOpen(); }
-    void GameAnalyticsATTListenerDenied() { InitializeAndScheduleFirstOpen(); }
-    void GameAnalyticsATTListenerAuthorized() { InitializeAndScheduleFirstOpen(); }
+    // The four answers to the tracking-permission request; each starts the SDK as Init does.
+    void TrackingAnsweredNotDetermined() { InitializeAndScheduleFirstOpen(); }
+    void TrackingAnsweredRestricted() { InitializeAndScheduleFirstOpen(); }
+    void TrackingAnsweredDenied() { InitializeAndScheduleFirstOpen(); }
+    void TrackingAnsweredAuthorized() { InitializeAndScheduleFirstOpen(); }
 
     // Null until the controller has started.
     const FirstOpenPrefs* prefsData() const { return prefsData_.get(); }

@@ -15,7 +15,7 @@ void CharacterSpawnerCheatPanel::ConfigureScene(
 
 void CharacterSpawnerCheatPanel::Inject(engine::di::Resolver& resolver) {
     gamePlayController =
-        engine::Handle<GamePlayController>(resolver.TryResolve<GamePlayController>());
+        engine::Handle<GamePlayController>(&resolver.Resolve<GamePlayController>());
 }
 
 void CharacterSpawnerCheatPanel::Init() {

@@ -16,7 +16,7 @@ void DesignCanvas::ConfigureScene(engine::InputField* levelField) {
 
 void DesignCanvas::Inject(engine::di::Resolver& resolver) {
     gamePlayController =
-        engine::Handle<GamePlayController>(resolver.TryResolve<GamePlayController>());
+        engine::Handle<GamePlayController>(&resolver.Resolve<GamePlayController>());
 }
 
 void DesignCanvas::Start() {

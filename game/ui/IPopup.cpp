@@ -12,11 +12,11 @@ IPopup::IPopup() = default;
 IPopup::~IPopup() = default;
 
 void IPopup::Inject(engine::di::Resolver& resolver) {
-    uiController = engine::Handle<UIController>(resolver.TryResolve<UIController>());
+    uiController = engine::Handle<UIController>(&resolver.Resolve<UIController>());
     gamePlayController =
-        engine::Handle<GamePlayController>(resolver.TryResolve<GamePlayController>());
-    audioController = engine::Handle<AudioController>(resolver.TryResolve<AudioController>());
-    screenFade = engine::Handle<UIScreenFade>(resolver.TryResolve<UIScreenFade>());
+        engine::Handle<GamePlayController>(&resolver.Resolve<GamePlayController>());
+    audioController = engine::Handle<AudioController>(&resolver.Resolve<AudioController>());
+    screenFade = engine::Handle<UIScreenFade>(&resolver.Resolve<UIScreenFade>());
 }
 
 void IPopup::ConfigureScene(engine::GameObject* cover, engine::Transform* panel) {

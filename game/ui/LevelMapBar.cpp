@@ -39,8 +39,8 @@ void LevelMapBar::ConfigureScene(const Scene& scene) {
 
 void LevelMapBar::Inject(engine::di::Resolver& resolver) {
     environmentController =
-        InterfaceHandle<IEnvironmentController>(resolver.TryResolve<IEnvironmentController>());
-    uiController = engine::Handle<UIController>(resolver.TryResolve<UIController>());
+        InterfaceHandle<IEnvironmentController>(&resolver.Resolve<IEnvironmentController>());
+    uiController = engine::Handle<UIController>(&resolver.Resolve<UIController>());
 }
 
 void LevelMapBar::SetDependencies(IEnvironmentController* environment, UIController* ui) {

@@ -68,6 +68,7 @@ void MinigamePopup::Open(const std::any& data, float duration, engine::Ease ease
                          std::function<void()> onComplete) {
     if (engine::Button* claim = btnClaimByReward.get()) claim->interactable = true;
     claimed = false;
+    closing = false;
     IPopup::Open(data, duration, ease, std::move(onComplete));
     sectorAngle = fullAngle * 0.125f;
     baseCoins = std::any_cast<int64_t>(data);
@@ -95,28 +96,46 @@ void MinigamePopup::Update() {
 }
 
 void MinigamePopup::OnRewardAd() {
-    // The no-thanks control goes only when the reward is granted: with no ad ready, or an ad
-    // closed early, the player still needs it to leave the result.
+    // A closing wheel leads to the next level already: an ad started now would pay into a scene
+    // about to go. The no-thanks control stays until the reward is granted: with no ad ready, or
+    // an ad closed early, the player still needs it to leave the result.
+    if (closing || claimed) return;
     Vex::Ad::AdsController* ads = Vex::Ad::AdsController::Instance();
     if (!ads) return;
-    ads->ShowRewardedAd(Vex::Ad::RewardFor<MinigamePopup>(
-        engine::Handle<MinigamePopup>(this), {},
-        [](MinigamePopup& wheel) { wheel.OnRewardedAdCompleted(); }));
+    // A reward can arrive after the scene reloaded (the SDK may deliver it late): the coins
+    // shown at the press are still paid then.
+    const engine::Handle<MinigamePopup> self(this);
+    const int64_t shown = claimCoins;
+    ads->ShowRewardedAd([self, shown] {
+        if (MinigamePopup* wheel = self.get())
+            wheel->OnRewardedAdCompleted();
+        else
+            PayClaim(shown);
+    });
+}
+
+void MinigamePopup::PayClaim(int64_t coins) {
+    if (DBController* db = DBController::Instance()) {
+        db->COIN(CoinMath::Add(db->COIN(), coins));
+        db->TOTAL_COIN(CoinMath::Add(db->TOTAL_COIN(), coins));
+    }
 }
 
 void MinigamePopup::OnRewardedAdCompleted() {
     // One claim per opening, even if the SDK reports a reward twice.
     if (claimed) return;
     claimed = true;
+    // Late, after no-thanks: the coins are the player's, but the wheel is already on its way out.
+    if (closing) {
+        PayClaim(claimCoins);
+        return;
+    }
     if (NoThanksButton* control = noThanksButton.get()) control->Hide();
     SessionStats::rewardedJustWatched = true;
     SessionStats::matchesSinceInterstitial = 0;
     isSpinning = false;
     if (engine::Button* claim = btnClaimByReward.get()) claim->interactable = false;
-    if (DBController* db = DBController::Instance()) {
-        db->COIN(CoinMath::Add(db->COIN(), claimCoins));
-        db->TOTAL_COIN(CoinMath::Add(db->TOTAL_COIN(), claimCoins));
-    }
+    PayClaim(claimCoins);
     if (GamePlayController* game = gamePlayController.get()) game->UpdateCoin();
     if (engine::ParticleSystem* effect = coinEffect.get()) effect->Play();
     StartRoutine(ClaimRoutine());
@@ -133,5 +152,7 @@ engine::Routine MinigamePopup::ClaimRoutine() {
 
 void MinigamePopup::Close(float duration, engine::Ease ease, std::function<void()> onComplete) {
     isSpinning = false;
+    closing = true;
+    if (engine::Button* claim = btnClaimByReward.get()) claim->interactable = false;
     IPopup::Close(duration, ease, std::move(onComplete));
 }

@@ -36,7 +36,7 @@ public:
               std::function<void()> onComplete) override;
     void Close(float duration, engine::Ease ease, std::function<void()> onComplete) override;
 
-    // The claim button: asks for a rewarded ad; only its reward pays.
+    // The claim button: asks for a rewarded ad; only its reward pays. Off once the wheel closes.
     void OnRewardAd();
     void SetAction(std::function<void()> action) { onRewardAdWatched = std::move(action); }
     int64_t CurrentCoins() const { return claimCoins; }
@@ -69,6 +69,8 @@ private:
     // Picks up the sector under the needle; recomputes the claim only when it changed.
     void ReadSector(bool force);
     void OnRewardedAdCompleted();
+    // Credits a claim to the save; the only part of a reward that runs once the wheel is gone.
+    static void PayClaim(int64_t coins);
     engine::Routine ClaimRoutine();
 
     engine::Handle<engine::Transform> tfmRotateObj;
@@ -77,6 +79,7 @@ private:
     engine::Handle<engine::ParticleSystem> coinEffect;
     bool isSpinning = false;
     bool claimed = false;
+    bool closing = false;
     int64_t baseCoins = 0;
     int64_t claimCoins = 0;
     float fullAngle;

@@ -33,11 +33,11 @@ CharacterBase::CharacterBase() = default;
 CharacterBase::~CharacterBase() = default;
 
 void CharacterBase::Inject(engine::di::Resolver& resolver) {
-    // The board and the effects are only needed on a board in a window; units still fight
-    // without them (tests, tools), so their absence is checked where they are used.
+    // A unit without a board still fights (it logs the absence when dropped); everything else is
+    // part of every scene that makes units.
     boardSetup = engine::Handle<BoardSetup>(resolver.TryResolve<BoardSetup>());
-    effectHandler = engine::Handle<EffectHandler>(resolver.TryResolve<EffectHandler>());
-    effectController = engine::Handle<EffectController>(resolver.TryResolve<EffectController>());
+    effectHandler = engine::Handle<EffectHandler>(&resolver.Resolve<EffectHandler>());
+    effectController = engine::Handle<EffectController>(&resolver.Resolve<EffectController>());
     anim = InterfaceHandle<ICharacterAnimation>(&resolver.Resolve<ICharacterAnimation>());
     targetChooser = InterfaceHandle<ITargetChooser>(&resolver.Resolve<ITargetChooser>());
     characterInfoManager =

@@ -9,7 +9,7 @@
 #include "game/units/HealSlideBar.h"
 
 void TotalHealBar::Inject(engine::di::Resolver& resolver) {
-    gamePlay = engine::Handle<GamePlayController>(resolver.TryResolve<GamePlayController>());
+    gamePlay = engine::Handle<GamePlayController>(&resolver.Resolve<GamePlayController>());
 }
 
 void TotalHealBar::ConfigureScene(HealSlideBar* enemyBar, HealSlideBar* playerBar) {

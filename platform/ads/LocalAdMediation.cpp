@@ -239,6 +239,7 @@ void LocalAdMediation::Show(const std::string& adUnitId, AdFormat format,
     fullscreen_ = state;
     const AdInfo info = unit.info;
     Queue([this, info] {
+        onApplicationFocus.Invoke(kWhere, false);
         EventsOf(info.format).onDisplayed.Invoke(kWhere, info);
         onAdRevenuePaid.Invoke(kWhere, info);
     });
@@ -249,7 +250,10 @@ void LocalAdMediation::PressClose() {
     AdInfo info;
     if (const Unit* unit = Find(fullscreen_->adUnitId)) info = unit->info;
     fullscreen_.reset();
-    Queue([this, info] { EventsOf(info.format).onHidden.Invoke(kWhere, info); });
+    Queue([this, info] {
+        onApplicationFocus.Invoke(kWhere, true);
+        EventsOf(info.format).onHidden.Invoke(kWhere, info);
+    });
 }
 
 void LocalAdMediation::LoadInterstitial(const std::string& adUnitId) {

@@ -59,6 +59,11 @@ public:
 
     void Tick(float unscaledDeltaSeconds);
 
+    // A full-screen ad covers the app as another screen of the phone would: the app loses the
+    // focus when the ad appears (false) and gets it back when the ad is closed (true). The app
+    // forwards these to its components.
+    Listeners<bool> onApplicationFocus;
+
     void SetFillRate(double rate);
     void SetForceLoadFailure(bool fail);
     const LocalAdOptions& Options() const { return options_; }

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/units/CharacterWeapon.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

@@ -2,58 +2,38 @@
 // played through the pointer to a result and the reload of the game scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "app/Bot.h"
 #include "content/scenes/FirstScene.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/ButtonBuyCharacterHandler.h"
+#include "game/services/NetworkCheckerHub.h"
 #include "game/ui/IPopup.h"
-#include "platform/reachability/FakeReachability.h"
-#include "tests/game/scene/GameSceneWorld.h"
+#include "tests/support/GameSceneWorld.h"
 
 namespace tl::test {
 namespace {
 
 class MatchTest : public ::testing::Test {
 protected:
-    MatchTest() {
-        Services::Install({w.ads, w.analytics, w.attribution, w.review, nullptr, reachability});
-        content::RegisterFirstScene(w.runtime());
-        content::RegisterLoadingScene(w.runtime());
-        engine::Random::InitState(20240611);
-    }
+    MatchTest() { engine::Random::InitState(20240611); }
 
-    template <class F>
-    bool StepUntil(F done, float seconds) {
-        for (int i = 0; i < int(seconds * 64) && !done(); ++i) w.Step();
-        return done();
+    bool StepUntil(const std::function<bool()>& done, float seconds) {
+        return w.StepUntil(done, seconds);
     }
-    bool InGame() { return w.runtime().activeScene() == content::kGameScene; }
+    bool InGame() { return w.InGame(); }
     GamePlayController* Game() { return engine::FindObjectOfType<GamePlayController>(); }
-
     void Tap(engine::Component* c) {
         ASSERT_NE(c, nullptr);
-        auto* rt = c->GetComponent<engine::RectTransform>();
-        ASSERT_NE(rt, nullptr);
-        const glm::vec2 at = rt->ScreenRect().center();
-        engine::Input::PushPress(at);
-        engine::Input::PushRelease(at);
-        w.Step(20);
+        w.Click(*c);
     }
-    // A fully open popup's control of that name, once it is shown and usable.
-    engine::Button* OpenControl(const std::string& name) {
-        for (IPopup* popup : w.runtime().FindObjectsOfType<IPopup>()) {
-            if (!popup->Main() || popup->Main()->localScale.x < 0.99f) continue;
-            for (engine::Button* b : popup->gameObject().GetComponentsInChildren<engine::Button>())
-                if (b->gameObject().name() == name && b->gameObject().activeInHierarchy() &&
-                    b->IsInteractable())
-                    return b;
-        }
-        return nullptr;
-    }
+    engine::Button* OpenControl(const std::string& name) { return w.OpenControl(name); }
 
     GameSceneWorld w;
-    std::shared_ptr<platform::reachability::FakeReachability> reachability =
-        std::make_shared<platform::reachability::FakeReachability>(true);
 };
 
 TEST_F(MatchTest, FromTheFirstSceneThroughTheTutorialMatchToTheResultAndTheReload) {
@@ -124,6 +104,25 @@ TEST_F(MatchTest, TheBotPlaysSeveralMatchesAndTheLevelRises) {
     EXPECT_GT(bot.stats().buys, 0);
     EXPECT_GT(bot.stats().merges, 0);
     EXPECT_GE(bot.stats().plays, 4);
+}
+
+TEST_F(MatchTest, TheBotWaitsBehindTheNetworkPopupAndClosesItOnceBackOnline) {
+    w.reachability->SetReachable(false);
+    app::Bot bot(w.runtime());
+    w.runtime().LoadSceneNow(content::kFirstScene);
+    auto popupShowing = [&] {
+        for (NetworkCheckerHub* hub : w.runtime().FindObjectsOfType<NetworkCheckerHub>())
+            if (hub->IsShowing()) return true;
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(popupShowing, 5.0f));
+    w.StepSeconds(5.0f);
+    EXPECT_TRUE(popupShowing()) << "offline, its OK does nothing";
+    EXPECT_GT(bot.stats().popupPresses, 0);
+    EXPECT_FALSE(InGame());
+    w.reachability->SetReachable(true);
+    ASSERT_TRUE(StepUntil([&] { return !popupShowing(); }, 5.0f));
+    EXPECT_TRUE(StepUntil([&] { return InGame(); }, 15.0f));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/DBController.h"
+#include "game/data/Prefs.h"
 #include "game/gameplay/Block.h"
 #include "game/gameplay/BoardSetup.h"
 #include "game/gameplay/GamePlayController.h"

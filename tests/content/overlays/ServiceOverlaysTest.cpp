@@ -43,12 +43,7 @@ protected:
         world.StepSeconds(1.0f);
     }
 
-    void TapScreen(glm::vec2 px) {
-        engine::Input::PushPress(px);
-        world.Step();
-        engine::Input::PushRelease(px);
-        world.Step();
-    }
+    void TapScreen(glm::vec2 px) { world.Tap(px, 0); }
     static glm::vec2 CenterOf(const engine::Component& c) {
         return c.gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
     }

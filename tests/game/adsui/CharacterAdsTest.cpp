@@ -14,7 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "game/gameplay/SessionStats.h"
 #include "game/ui/CoinFormatter.h"
-#include "tests/game/adsui/AdsUiWorld.h"
+#include "tests/support/AdsUiWorld.h"
 
 namespace {
 

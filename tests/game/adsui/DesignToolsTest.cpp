@@ -22,7 +22,7 @@
 #include "game/tools/LongCharacterSpawnerCheatPanel.h"
 #include "game/tools/PelmTest.h"
 #include "game/tools/ShortCharacterSpawnerCheatPanel.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

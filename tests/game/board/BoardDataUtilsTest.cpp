@@ -7,7 +7,7 @@
 #include "engine/io/SqliteStore.h"
 #include "engine/json/Json.h"
 #include "game/gameplay/BoardDataUtils.h"
-#include "tests/game/board/BoardWorld.h"
+#include "tests/support/BoardWorld.h"
 #include "tests/support/TempDir.h"
 
 namespace {

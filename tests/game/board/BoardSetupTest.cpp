@@ -10,7 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "game/gameplay/BoardSetup.h"
 #include "game/gameplay/EventBus.h"
-#include "tests/game/board/BoardWorld.h"
+#include "tests/support/BoardWorld.h"
 
 namespace {
 

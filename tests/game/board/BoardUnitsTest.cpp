@@ -4,7 +4,7 @@
 #include "content/board/BoardContent.h"
 #include "game/gameplay/Block.h"
 #include "game/gameplay/BoardSetup.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

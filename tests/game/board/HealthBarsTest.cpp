@@ -13,7 +13,7 @@
 #include "game/units/CharacterHealBar.h"
 #include "game/units/HealSlideBar.h"
 #include "game/units/TotalHealBar.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 #include "tests/support/GameWorld.h"
 
 namespace {

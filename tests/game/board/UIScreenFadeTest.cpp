@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/services/GameAnalyticController.h"
 #include "game/ui/UIScreenFade.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/gameplay/SessionStats.h"
-#include "tests/game/match/MatchWorld.h"
+#include "tests/support/MatchWorld.h"
 
 namespace {
 

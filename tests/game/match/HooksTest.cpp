@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/gameplay/BoardDataUtils.h"
-#include "tests/game/match/MatchWorld.h"
+#include "tests/support/MatchWorld.h"
 
 namespace {
 

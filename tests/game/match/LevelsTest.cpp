@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/data/DataAllCharacterScriptTable.h"
 #include "game/gameplay/BoardDataUtils.h"
-#include "tests/game/match/MatchWorld.h"
+#include "tests/support/MatchWorld.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/gameplay/SessionStats.h"
 #include "game/services/GameAnalyticController.h"
-#include "tests/game/match/MatchWorld.h"
+#include "tests/support/MatchWorld.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/SessionStats.h"
-#include "tests/game/match/MatchWorld.h"
+#include "tests/support/MatchWorld.h"
 
 namespace {
 

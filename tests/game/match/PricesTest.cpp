@@ -9,7 +9,7 @@
 #include "engine/ui/UiLayout.h"
 #include "game/gameplay/ButtonBuyCharacterHandler.h"
 #include "game/ui/CoinFormatter.h"
-#include "tests/game/match/MatchWorld.h"
+#include "tests/support/MatchWorld.h"
 
 namespace {
 

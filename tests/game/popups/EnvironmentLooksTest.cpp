@@ -17,8 +17,8 @@
 #include "game/ui/MyCardController.h"
 #include "game/ui/NewCharacterPopup.h"
 #include "game/ui/SettingPopup.h"
-#include "tests/game/popups/PopupWorld.h"
 #include "tests/game/units/FakeUnit.h"
+#include "tests/support/PopupWorld.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/ui/LevelMapBar.h"
 #include "game/ui/NewEnvPopup.h"
 #include "game/ui/UIController.h"
-#include "tests/game/popups/PopupWorld.h"
+#include "tests/support/PopupWorld.h"
 
 namespace {
 

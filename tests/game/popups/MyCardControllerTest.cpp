@@ -13,7 +13,7 @@
 #include "game/ui/MyCardController.h"
 #include "game/ui/SpriteCatalog.h"
 #include "game/ui/StatText.h"
-#include "tests/game/popups/PopupWorld.h"
+#include "tests/support/PopupWorld.h"
 
 namespace {
 

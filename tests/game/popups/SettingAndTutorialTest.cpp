@@ -14,7 +14,7 @@
 #include "game/ui/SettingPopup.h"
 #include "game/ui/SlideBar.h"
 #include "game/ui/TutorialPopup.h"
-#include "tests/game/popups/PopupWorld.h"
+#include "tests/support/PopupWorld.h"
 
 namespace {
 

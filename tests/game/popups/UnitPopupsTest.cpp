@@ -19,8 +19,8 @@
 #include "game/ui/SpriteCatalog.h"
 #include "game/ui/StatText.h"
 #include "game/ui/UIController.h"
-#include "tests/game/popups/PopupWorld.h"
 #include "tests/game/units/FakeUnit.h"
+#include "tests/support/PopupWorld.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/gameplay/ButtonBuyCharacterHandler.h"
-#include "tests/game/scene/GameSceneWorld.h"
+#include "tests/support/GameSceneWorld.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/units/EffectHandler.h"
 #include "game/units/ITargetChooser.h"
 #include "game/units/ManagementCharacterInfo.h"
-#include "tests/game/scene/GameSceneWorld.h"
+#include "tests/support/GameSceneWorld.h"
 
 namespace tl::test {
 namespace {
@@ -52,6 +52,26 @@ TEST(GamePlayInstallerTest, EveryControllerOfTheSceneResolvesAndTheLoadLogsNoErr
     // The shared ones are one object for everyone.
     EXPECT_EQ(c.TryResolve<GamePlayController>(), &w.game());
     EXPECT_EQ(c.TryResolve<InputHandler>(), &w.input());
+}
+
+TEST(GamePlayInstallerTest, TheMatchControllerRefusesAContainerThatLacksWhatItNeeds) {
+    GameSceneWorld w;
+    w.Load(0.1f);
+    engine::GameObject& host = engine::GameObject::Create("AnotherGamePlay");
+    host.SetActive(false);
+    auto& other = host.AddComponent<GamePlayController>();
+    // The scene's own container has every binding.
+    engine::di::Resolver full(w.container(), &host);
+    EXPECT_NO_THROW(other.Inject(full));
+    // A container that forgot one names it, instead of a match that silently lacks it.
+    engine::di::Container empty;
+    engine::di::Resolver none(empty, &host);
+    try {
+        other.Inject(none);
+        ADD_FAILURE() << "no InjectError";
+    } catch (const engine::di::InjectError& e) {
+        EXPECT_NE(std::string(e.what()).find("BoardSetup"), std::string::npos) << e.what();
+    }
 }
 
 TEST(GamePlayInstallerTest, SixteenFactoriesMakeUnitsOfTheirKindAndLevel) {

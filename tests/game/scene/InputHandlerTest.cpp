@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/GameEvent.h"
 #include "game/ui/IPopup.h"
-#include "tests/game/scene/GameSceneWorld.h"
+#include "tests/support/GameSceneWorld.h"
 
 namespace tl::test {
 namespace {
@@ -76,6 +76,37 @@ TEST_F(InputHandlerTest, ReleasedOffTheBoardOrOverItsOwnCellGoesHome) {
     w.Drag(w.OnUnitAt(5, 2), w.OverCell(5, 2));
     EXPECT_EQ(w.cell(5, 2).CharacterBase(), unit);
     EXPECT_EQ(*w.db().DATA_BOARD(), before);
+}
+
+// Under the tilted camera the cell below the floating unit is not the one under the finger; the
+// finger's cell is the one that counts, and the unit floats right above it.
+TEST_F(InputHandlerTest, TheCellUnderTheFingerIsTheTargetAndTheUnitFloatsAboveIt) {
+    Start({{6, 2, 1, 0}});
+    CharacterBase* unit = w.cell(6, 2).CharacterBase();
+    for (auto [row, col] : {std::pair{4, 0}, {5, 3}, {6, 4}, {6, 2}}) {
+        SCOPED_TRACE(testing::Message() << "cell " << row << "," << col);
+        w.Press(w.OnUnitAt(6, 2));
+        w.MoveAndHold(w.OnUnitAt(6, 2), w.OverCell(row, col), 120);
+        EXPECT_EQ(w.input().TargetBlock(), &w.cell(row, col));
+        const glm::vec3 stand =
+            w.cell(row, col).transform().position() + w.game().OffsetCharacter();
+        const glm::vec3 at = unit->transform().position();
+        EXPECT_NEAR(at.x, stand.x, 0.02f);
+        EXPECT_NEAR(at.z, stand.z, 0.02f);
+        EXPECT_NEAR(at.y, InputHandler::kDragHeight, 0.02f);
+        const auto& line = w.input().LrdChoseCharacter()->positions;
+        ASSERT_EQ(line.size(), 2u);
+        EXPECT_NEAR(glm::distance(line[1], stand), 0.0f, 1e-3f);
+        w.Release(w.OverCell(row, col));
+        w.Step(2);
+        EXPECT_EQ(w.cell(row, col).CharacterBase(), unit);
+        EXPECT_EQ(Saved(w, row, col).level, 1);
+        // Next round starts from the new cell.
+        if (row != 6 || col != 2) {
+            w.Drag(w.OnUnitAt(row, col), w.OverCell(6, 2));
+            ASSERT_EQ(w.cell(6, 2).CharacterBase(), unit);
+        }
+    }
 }
 
 TEST_F(InputHandlerTest, HighlightsEmptyAndMergeableCellsOnlyWhileHovering) {

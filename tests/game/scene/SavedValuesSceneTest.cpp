@@ -11,7 +11,7 @@
 #include "game/gameplay/ButtonBuyCharacterHandler.h"
 #include "game/gameplay/CurrencyController.h"
 #include "game/ui/CoinFormatter.h"
-#include "tests/game/scene/GameSceneWorld.h"
+#include "tests/support/GameSceneWorld.h"
 #include "tests/support/TempDir.h"
 
 namespace tl::test {

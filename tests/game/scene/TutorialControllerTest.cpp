@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/ButtonBuyCharacterHandler.h"
-#include "tests/game/scene/GameSceneWorld.h"
+#include "tests/support/GameSceneWorld.h"
 
 namespace tl::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/services/NetworkChecker.h"
 #include "game/services/NetworkCheckerHub.h"
 #include "game/ui/CheckSceneManager.h"
-#include "tests/game/scenes/SceneWorld.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 

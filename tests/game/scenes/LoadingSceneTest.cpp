@@ -18,7 +18,7 @@
 #include "game/services/GameAnalyticController.h"
 #include "game/tools/DesignerChecker.h"
 #include "game/ui/SplashSceneController.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 namespace {
 

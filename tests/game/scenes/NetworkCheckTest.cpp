@@ -12,7 +12,7 @@
 #include "game/gameplay/EventBus.h"
 #include "game/services/NetworkChecker.h"
 #include "game/services/NetworkCheckerHub.h"
-#include "tests/game/scenes/SceneWorld.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Random.h"
 #include "game/data/DBController.h"
 #include "game/ui/AudioController.h"
-#include "tests/game/scenes/SceneWorld.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/UIFadeAnim.h"
 #include "game/units/TotalHealBar.h"
-#include "tests/game/screens/ScreenWorld.h"
+#include "tests/support/ScreenWorld.h"
 
 namespace {
 

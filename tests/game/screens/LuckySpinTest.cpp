@@ -163,4 +163,35 @@ TEST_F(LuckySpinTest, NoThanksWhileTurningStopsTheWheelAndPaysNothing) {
     EXPECT_EQ(world.db().COIN(), 1000);
 }
 
+TEST_F(LuckySpinTest, OnceTheWheelClosesItsClaimAsksForNoAd) {
+    world.Ads(true);
+    hub->OpenWinPopup(100);
+    world.StepSeconds(4.5f);
+    ASSERT_TRUE(set.win->NoThanks()->Button()->Click());
+    world.ads->ClearCalls();
+    EXPECT_FALSE(wheel().BtnClaimByReward()->IsInteractable());
+    EXPECT_FALSE(wheel().BtnClaimByReward()->Click());
+    wheel().OnRewardAd();  // the claim reached by any other way
+    for (const std::string& call : world.ads->Calls())
+        EXPECT_EQ(call.find("ShowRewardedAd"), std::string::npos) << call;
+    EXPECT_EQ(world.db().COIN(), 1000);
+}
+
+// The SDK may deliver the reward after the ad closed, by which time the scene may have reloaded.
+TEST_F(LuckySpinTest, ARewardArrivingAfterTheWheelIsGoneStillPaysTheClaimShown) {
+    world.Ads(true);
+    SetAngle(0);
+    hub->OpenWinPopup(100);
+    world.StepSeconds(0.25f);
+    const int64_t claim = wheel().CurrentCoins();
+    ASSERT_EQ(claim, 500);
+    Claim();
+    world.ads->Hide(tl::test::ScreenWorld::kReward);
+    engine::Destroy(set.wheel->gameObject());
+    world.Step();
+    world.ads->GrantReward(tl::test::ScreenWorld::kReward);
+    EXPECT_EQ(world.db().COIN(), 1000 + claim);
+    EXPECT_EQ(world.db().TOTAL_COIN(), 5000 + claim);
+}
+
 }  // namespace

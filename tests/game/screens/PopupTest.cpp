@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/NoThanksButton.h"
-#include "tests/game/screens/ScreenWorld.h"
+#include "tests/support/ScreenWorld.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/ui/NoThanksButton.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WinPopup.h"
-#include "tests/game/screens/ScreenWorld.h"
+#include "tests/support/ScreenWorld.h"
 
 namespace tl::test {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "game/services/AdAnalytics.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/services/AdsController.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 #include "tests/support/TempDir.h"
 
 using platform::ads::ConsentDialogState;

@@ -7,7 +7,7 @@
 #include "game/services/GameAnalyticController.h"
 #include "game/services/GameAnalyticRemoteTestItem.h"
 #include "game/services/GameAnalyticRemoteTestUI.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

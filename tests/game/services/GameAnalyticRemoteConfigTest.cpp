@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/services/GameAnalyticRemoteConfig.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 using Vex::Ad::AdsController;
 using Vex::Analytic::RemoteConfig::GameAnalyticRemoteConfig;

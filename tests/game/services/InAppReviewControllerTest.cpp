@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "game/services/InAppReviewController.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 using platform::review::ReviewErrorCode;
 using testing::ElementsAre;

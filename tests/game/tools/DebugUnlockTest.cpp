@@ -15,7 +15,7 @@
 #include "game/tools/DebugMode.h"
 #include "game/tools/GlobalCanvas.h"
 #include "game/tools/ReleaseCheatTool.h"
-#include "tests/game/tools/ToolsWorld.h"
+#include "tests/support/ToolsWorld.h"
 
 namespace {
 

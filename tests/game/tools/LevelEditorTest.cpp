@@ -21,7 +21,7 @@
 #include "game/data/DBBoard.h"
 #include "game/tools/GeneratorLevelMap.h"
 #include "game/tools/JsonFileStore.h"
-#include "tests/game/tools/ToolsWorld.h"
+#include "tests/support/ToolsWorld.h"
 
 namespace {
 

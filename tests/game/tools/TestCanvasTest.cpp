@@ -9,7 +9,7 @@
 #include "game/services/GameAnalyticRemoteTestUI.h"
 #include "game/services/TemplateResources.h"
 #include "game/tools/GlobalCanvas.h"
-#include "tests/game/tools/ToolsWorld.h"
+#include "tests/support/ToolsWorld.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/units/CharacterHealBar.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tests/game/units/BattleWorld.h"
 #include "tests/game/units/FakeUnit.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

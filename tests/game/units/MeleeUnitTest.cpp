@@ -6,7 +6,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/units/CharacterSkin.h"
 #include "game/units/ShortRangeCharacter.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/units/CharacterWeapon.h"
 #include "game/units/LongRangeCharacter.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

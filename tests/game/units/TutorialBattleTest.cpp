@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/gameplay/GameConfig.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "content/units/UnitPose.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/ShapeRenderer.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapeRenderer.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 

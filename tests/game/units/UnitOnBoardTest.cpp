@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/Block.h"
 #include "game/units/EffectTextMoveUp.h"
-#include "tests/game/units/BattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace {
 
@@ -53,6 +53,11 @@ TEST(UnitOnBoardTest, ADroppedUnitSettlesOnItsCellAndIsSaved) {
 TEST(UnitOnBoardTest, ARangedUnitLogsWhetherItsBoardIsMissing) {
     for (bool withBoard : {true, false}) {
         BattleWorld w(withBoard ? WithBoard() : BattleWorld::Options());
+        // The match controller needs a board; the unit made after it is gone finds none.
+        if (!withBoard) {
+            engine::Destroy(engine::FindObjectOfType<BoardSetup>()->gameObject());
+            w.Step();
+        }
         CharacterBase& archer = w.Spawn(CharacterRange::Long, 1, Team::TeamB, {0, 0, 0});
         w.Step();
         Block* cell = withBoard ? w.board()->GetBlock(6, 1)

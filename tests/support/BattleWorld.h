@@ -1,6 +1,7 @@
 #pragma once
-// A game scene reduced to what a battle needs: the save store, the match controller, targeting,
-// the stats table, the coin rule and the sixteen unit factories of one theme. Units are placed by
+// A game scene reduced to what a battle needs, wired by the game's installer: the save store, the
+// match controller, targeting, the stats table, the coin rule and the sixteen unit factories of
+// one theme. Units are placed by
 // hand on the ground plane. Header-only, so the benchmarks can use it too.
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@
 #include "game/units/ManagementCharacterInfo.h"
 #include "game/units/TargetChoosingController.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/MatchScene.h"
 #include "tests/support/TempDir.h"
 
 namespace tl::test {
@@ -92,7 +94,9 @@ public:
     GamePlayController& gamePlay() { return *gamePlay_; }
     ManagementCharacterInfo& infoManager() { return *info_; }
     // Null without the board.
-    BoardSetup* board() { return container().TryResolve<BoardSetup>(); }
+    BoardSetup* board() {
+        return options_.withBoard ? container().TryResolve<BoardSetup>() : nullptr;
+    }
     DBController& db() { return *DBController::Instance(); }
 
     // A unit of that kind and level made by its factory, placed at `position` on `team`'s side
@@ -135,50 +139,17 @@ public:
 private:
     void Build() {
         engine::GameObject::Create("DB").AddComponent<DBController>();
-        auto& gameplayObj = engine::GameObject::Create("GamePlay");
+        MatchSceneOptions scene;
+        scene.theme = options_.theme;
+        scene.stats = options_.stats;
+        scene.withBoard = options_.withBoard;
+        scene.withCamera = options_.withEffects;
+        scene.withEffects = options_.withEffects;
+        BuildMatchScene(scene);
         gamePlay_ =
-            engine::Handle<GamePlayController>(gameplayObj.AddComponent<GamePlayController>());
-        auto& chooserObj = engine::GameObject::Create("TargetChooser");
-        chooserObj.AddComponent<TargetChoosingController>();
-        auto& infoObj = engine::GameObject::Create("InfoCharManager");
+            engine::Handle<GamePlayController>(engine::FindObjectOfType<GamePlayController>());
         info_ = engine::Handle<ManagementCharacterInfo>(
-            infoObj.AddComponent<ManagementCharacterInfo>());
-        info_->SetDataAllCharacters(options_.stats);
-        auto& currencyObj = engine::GameObject::Create("Currency");
-        currencyObj.AddComponent<CurrencyController>();
-        engine::GameObject* boardObj = nullptr;
-        engine::GameObject* fxObj = nullptr;
-        engine::GameObject* effectsObj = nullptr;
-        if (options_.withBoard) boardObj = &content::board::BuildBoard().gameObject();
-        if (options_.withEffects) {
-            content::board::BuildCameraRig();
-            fxObj = &content::effects::BuildEffectHandler().gameObject();
-            effectsObj = &content::effects::BuildEffectController().gameObject();
-        }
-        const GameTheme theme = options_.theme;
-        engine::di::InstallScene([&, theme](engine::di::Container& c) {
-            if (boardObj) c.Bind<BoardSetup>().FromComponentOn(*boardObj).AsSingle();
-            if (fxObj) c.Bind<EffectHandler>().FromComponentOn(*fxObj).AsSingle();
-            if (effectsObj) c.Bind<EffectController>().FromComponentOn(*effectsObj).AsSingle();
-            c.Bind<ICharacterAnimation>()
-                .To<CharacterAnimation>()
-                .FromComponentInChildren(true)
-                .AsTransient();
-            c.Bind<GamePlayController>().FromComponentOn(gameplayObj).AsSingle();
-            c.Bind<ITargetChooser>()
-                .To<TargetChoosingController>()
-                .FromComponentInHierarchy()
-                .AsSingle();
-            c.Bind<ManagementCharacterInfo>().FromComponentOn(infoObj).AsSingle();
-            c.Bind<CurrencyController>().FromComponentOn(currencyObj).AsSingle().NonLazy();
-            for (int level = 1; level <= 8; ++level) {
-                c.BindFactory<CharacterBase>(engine::Format("ShortLevel{0}", level))
-                    .FromTemplate(
-                        content::units::UnitTemplate(theme, CharacterRange::Short, level));
-                c.BindFactory<CharacterBase>(engine::Format("LongLevel{0}", level))
-                    .FromTemplate(content::units::UnitTemplate(theme, CharacterRange::Long, level));
-            }
-        });
+            engine::FindObjectOfType<ManagementCharacterInfo>());
     }
 
     TempDir emptyResources_;

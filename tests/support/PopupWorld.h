@@ -21,7 +21,7 @@
 #include "game/ui/AudioController.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/SettingPopup.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 namespace tl::test {
 

@@ -15,7 +15,7 @@
 #include "game/services/AdsController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/IPopup.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 namespace tl::test {
 

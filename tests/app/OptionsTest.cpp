@@ -6,10 +6,11 @@ using app::Options;
 using app::ParseOptions;
 
 TEST(Options, ParsesEveryFlag) {
-    auto r = ParseOptions({"--headless", "--frames", "30", "--seed=42", "--data-dir", "/tmp/d",
-                           "--remote-config", "rc.json", "--offline", "--screenshot", "s.png",
-                           "--bot", "--reset-progress", "--ad-fill", "0.25", "--ad-load-fail",
-                           "--scene", "Demo", "--debug-log"});
+    auto r = ParseOptions(
+        {"--headless",       "--frames",     "30",        "--seed=42",      "--data-dir", "/tmp/d",
+         "--remote-config",  "rc.json",      "--offline", "--screenshot",   "s.png",      "--bot",
+         "--reset-progress", "--ad-fill",    "0.25",      "--ad-load-fail", "--scene",    "Demo",
+         "--debug-log",      "--ad-consent", "applies"});
     ASSERT_TRUE(r.ok()) << r.error;
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -25,6 +26,7 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_TRUE(o.adLoadFail);
     EXPECT_EQ(o.scene, "Demo");
     EXPECT_TRUE(o.debugLog);
+    EXPECT_EQ(o.adConsent, platform::ads::ConsentDialogState::Applies);
     EXPECT_FALSE(o.help);
 }
 
@@ -35,6 +37,7 @@ TEST(Options, DefaultsLeaveChoicesToTheGame) {
     EXPECT_FALSE(r.options.online.has_value());
     EXPECT_FALSE(r.options.seed.has_value());
     EXPECT_FALSE(r.options.adFill.has_value());
+    EXPECT_FALSE(r.options.adConsent.has_value());
     EXPECT_TRUE(r.options.scene.empty());
     EXPECT_TRUE(ParseOptions({"--online"}).options.online.value_or(false));
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
@@ -67,6 +70,7 @@ TEST(Options, RejectsBadLinesWithAReason) {
         {"--ad-fill", "-0.1"}, {"--scene", ""},
         {"--headless=yes"},    {"--frames", "5", "--seconds", "2"},
         {"--colour"},          {"stray"},
+        {"--ad-consent"},      {"--ad-consent", "yes"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args);
@@ -79,6 +83,6 @@ TEST(Options, UsageNamesEveryFlag) {
     for (const char* flag :
          {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--remote-config",
           "--offline", "--online", "--screenshot", "--bot", "--reset-progress", "--ad-fill",
-          "--ad-load-fail", "--scene", "--debug-log", "--help"})
+          "--ad-load-fail", "--ad-consent", "--scene", "--debug-log", "--help"})
         EXPECT_NE(std::string(app::kUsage).find(flag), std::string::npos) << flag;
 }

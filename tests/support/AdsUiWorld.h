@@ -19,7 +19,7 @@
 #include "game/services/GameAnalyticController.h"
 #include "game/services/WatchAdsHub.h"
 #include "game/ui/UIController.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 
 namespace tl::test {
 

@@ -16,7 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/Settings.h"
-#include "tests/game/services/ServiceWorld.h"
+#include "tests/support/ServiceWorld.h"
 #include "tests/support/TempDir.h"
 
 namespace tl::test {
@@ -75,15 +75,7 @@ public:
     }
 
     // A press and a release on the middle of the object's rectangle.
-    void Tap(const engine::GameObject& go) {
-        auto* rt = go.GetComponent<engine::RectTransform>();
-        ASSERT_NE(rt, nullptr) << go.name();
-        const glm::vec2 at = rt->ScreenRect().center();
-        engine::Input::PushPress(at);
-        Step();
-        engine::Input::PushRelease(at);
-        Step();
-    }
+    void Tap(const engine::GameObject& go) { Click(go); }
     void Tap(const std::string& name) {
         engine::GameObject* go = engine::GameObject::Find(name);
         ASSERT_NE(go, nullptr) << name;

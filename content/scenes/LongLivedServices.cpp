@@ -1,0 +1,62 @@
+#include "content/scenes/LongLivedServices.h"
+
+#include <string>
+
+#include "content/tools/ServiceScreens.h"
+#include "engine/core/GameObject.h"
+#include "game/data/DBController.h"
+#include "game/services/AdsController.h"
+#include "game/services/GameAnalyticController.h"
+#include "game/services/InAppReviewController.h"
+#include "game/services/Services.h"
+#include "platform/Settings.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+
+std::string AdUnit(const char* setting, const char* sceneValue) {
+    auto settings = Services::Settings();
+    std::string configured = settings ? settings->Get(setting) : std::string();
+    return configured.empty() ? sceneValue : configured;
+}
+
+void BuildAdsController() {
+    // Made inactive so that every field is set before it wakes and starts the SDK.
+    GameObject& go = GameObject::Create("AdsController");
+    go.SetActive(false);
+    auto& ads = go.AddComponent<Vex::Ad::AdsController>();
+    ads.bannerAdUnitId = AdUnit(platform::Settings::kAdUnitBanner, kBannerAdUnit);
+    ads.interstitialAdUnitId = AdUnit(platform::Settings::kAdUnitInterstitial, kInterstitialAdUnit);
+    ads.rewardAdUnitId = AdUnit(platform::Settings::kAdUnitRewarded, kRewardedAdUnit);
+    ads.mrecAdUnitId = AdUnit(platform::Settings::kAdUnitMrec, kMrecAdUnit);
+    ads.bannerPosition = platform::ads::AdPosition::BottomCenter;
+    ads.mrecPosition = platform::ads::AdPosition::Centered;
+    ads.SetDontDestroyOnLoad(true);
+    go.SetActive(true);
+}
+
+}  // namespace
+
+void BuildLongLivedServices() {
+    tools::RegisterServiceScreens();
+    if (!DBController::Instance()) {
+        auto& db = GameObject::Create("DBController").AddComponent<DBController>();
+        db.SetDontDestroyOverload(true);
+    }
+    if (!Vex::Analytic::GameAnalyticController::Instance()) {
+        auto& analytics = GameObject::Create("GameAnalyticController")
+                              .AddComponent<Vex::Analytic::GameAnalyticController>();
+        analytics.SetDontDestroyOnLoad(true);
+    }
+    if (!Vex::Ad::AdsController::Instance()) BuildAdsController();
+    if (!InAppReviewController::Instance()) {
+        auto& review =
+            GameObject::Create("InAppReviewController").AddComponent<InAppReviewController>();
+        review.SetDontDestroyOverload(true);
+    }
+}
+
+}  // namespace content
