@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -21,9 +22,9 @@ void Component::SetEnabled(bool on) {
     if (IsDestroyed() || !gameObject_ || !gameObject_->activeInHierarchy()) return;
     auto& rt = Runtime::Current();
     if (on)
-        rt.ActivateComponent(*this);
+        rt.objects_->ActivateComponent(*this);
     else
-        rt.DeactivateComponent(*this);
+        rt.objects_->DeactivateComponent(*this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

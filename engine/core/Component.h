@@ -16,6 +16,11 @@ class GameObject;
 class Transform;
 class Collider;
 class Runtime;
+class ObjectStore;
+
+// The per-frame callbacks a component's class overrides, found when it is added, so the frame
+// visits only the components that have them.
+enum ComponentCallback : unsigned { kCallsUpdate = 1u << 0, kCallsLateUpdate = 1u << 1 };
 
 class Component : public Object {
 public:
@@ -59,7 +64,11 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class ObjectStore;
     GameObject* gameObject_ = nullptr;
+    unsigned callbacks_ = kCallsUpdate | kCallsLateUpdate;
+    bool isTransform_ = false;   // no lifecycle of its own
+    std::uint32_t classId_ = 0;  // numbers the most-derived class
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -1,9 +1,11 @@
 #pragma once
 // A node of the scene: a name, tag, layer, active flag, its Transform and ordered components,
 // and the children it owns.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +14,33 @@
 namespace engine {
 
 struct Template;
+
+namespace detail {
+template <class T>
+concept PublicUpdate = requires {
+    &T::Update;
+};
+template <class T>
+concept PublicLateUpdate = requires {
+    &T::LateUpdate;
+};
+
+// A dense number per component class, given when the first one is added.
+inline std::uint32_t nextComponentClass = 0;
+template <class U>
+std::uint32_t ComponentClassId() {
+    static const std::uint32_t id = nextComponentClass++;
+    return id;
+}
+// Per target type, whether each component class converts to it (0 not asked yet, 1 no, 2 yes):
+// searches ask the same question of the same classes every frame, and a failing dynamic_cast
+// costs a walk of the class tree.
+template <class T>
+std::vector<std::uint8_t>& CastTable() {
+    static std::vector<std::uint8_t> table;
+    return table;
+}
+}  // namespace detail
 
 class GameObject : public Object {
 public:
@@ -38,20 +67,24 @@ public:
     T& AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        Component& base = ref;
+        base.callbacks_ = CallbacksOf<T>();
+        base.isTransform_ = std::is_base_of_v<Transform, T>;
+        base.classId_ = detail::ComponentClassId<T>();
         Attach(std::move(c));
         return ref;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
         return out;
     }
     template <class T>
@@ -84,8 +117,39 @@ public:
 
 private:
     friend class Runtime;
+    friend class ObjectStore;
     friend class Transform;
     void Attach(std::unique_ptr<Component> c);
+    // dynamic_cast<T*>, answered from the class's table once it has been asked.
+    template <class T>
+    static T* As(Component* c) {
+        auto& table = detail::CastTable<T>();
+        const std::uint32_t id = c->classId_;
+        if (id >= table.size()) table.resize(size_t(id) + 1, 0);
+        std::uint8_t& known = table[id];
+        if (known == 0) known = dynamic_cast<T*>(c) ? 2 : 1;
+        if (known == 1) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
+    // A callback counts as overridden when the class (or a base below Component) declares it;
+    // one that is not public to us must have been declared again, so it counts too.
+    template <class T>
+    static constexpr unsigned CallbacksOf() {
+        using Plain = void (Component::*)();
+        unsigned bits = 0;
+        if constexpr (!detail::PublicUpdate<T>)
+            bits |= kCallsUpdate;
+        else if constexpr (!std::is_same_v<decltype(&T::Update), Plain>)
+            bits |= kCallsUpdate;
+        if constexpr (!detail::PublicLateUpdate<T>)
+            bits |= kCallsLateUpdate;
+        else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>)
+            bits |= kCallsLateUpdate;
+        return bits;
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;

@@ -13,8 +13,12 @@
 //  12. render                                  Phase::Render
 //  13. end of frame: free destroyed objects, apply a pending scene load
 // Walks over lists tolerate callbacks that create or destroy objects: new components join the
-// next frame, destroyed ones are skipped and freed only in step 13.
+// next frame, destroyed ones are skipped and freed only in step 13. Steps 1-12 run under the
+// object store's walk guard, so a free or an immediate scene load asked there waits for step 13.
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneDirector.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenManager.h"
@@ -31,19 +35,23 @@ void Runtime::Frame(float unscaledDelta) {
     Time::deltaTime = unscaledDelta * scale;
     Time::time += Time::deltaTime;
 
-    Input::BeginFrame();
-    RunSystems(Phase::Input);
-    RunSystems(Phase::UiEvents);
-    RunSystems(Phase::Services);
-    RunStarts();
-    RunUpdates(false);
-    RunRoutines();
-    RunSystems(Phase::Triggers);
-    RunSystems(Phase::Animators);
-    tweens_->Update(Time::deltaTime, Time::unscaledDeltaTime);
-    RunUpdates(true);
-    RunSystems(Phase::Render);
-    EndOfFrame();
+    {
+        ObjectStore::WalkGuard inFrame(*objects_);
+        Input::BeginFrame();
+        RunSystems(Phase::Input);
+        RunSystems(Phase::UiEvents);
+        RunSystems(Phase::Services);
+        objects_->RunStarts();
+        objects_->RunUpdates(false);
+        scheduler_->RunDue(*objects_);
+        RunSystems(Phase::Triggers);
+        RunSystems(Phase::Animators);
+        tweens_->Update(Time::deltaTime, Time::unscaledDeltaTime);
+        objects_->RunUpdates(true);
+        RunSystems(Phase::Render);
+    }
+    objects_->FreeDestroyed();
+    scenes_->ApplyPending();
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 
 struct WaitForSeconds {
@@ -28,7 +30,7 @@ namespace detail {
 // expression. The wait objects therefore hold nothing themselves: the predicate is parked here
 // and taken by the await that follows in the same expression. A temporary predicate must be
 // trivially destructible (capture by reference or pointer); a named one may own anything.
-inline std::function<bool()> parkedPredicate;
+inline std::function<bool()>& parkedPredicate = engineContext.parkedPredicate;
 
 template <class F>
 void ParkPredicate(F&& f) {

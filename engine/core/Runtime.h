@@ -1,14 +1,15 @@
 #pragma once
-// The running world: the scene's objects, the frame order, routines and delayed calls, scene
-// loading and the services the loop drives. One runtime is current at a time; the static
-// facades (GameObject::Create, Destroy, SceneManager, ...) act on it.
+// The running world. It owns the object store, the scheduler (routines, delayed calls, delayed
+// destroys), the scene director and the systems the loop drives, and calls them in the frame
+// order of Loop.cpp. One runtime is current at a time; the static facades (GameObject::Create,
+// Destroy, SceneManager, ...) act on it.
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,9 @@
 namespace engine {
 
 class TweenManager;
+class Scheduler;
+class ObjectStore;
+class SceneDirector;
 
 // Engine services that run at fixed points of the frame (see Loop.cpp for the order).
 enum class Phase { Input, UiEvents, Services, Triggers, Animators, Render, Count };
@@ -77,15 +81,16 @@ public:
 
     // ---- scenes ----
     void RegisterScene(std::string name, std::function<void()> build);
-    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    bool HasScene(const std::string& name) const;
     // Takes effect at the end of the frame; an unknown name is a logged error.
     void LoadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
-    const std::string& activeScene() const { return activeScene_; }
+    const std::string& activeScene() const;
     // Set by a scene's installer while the scene builds.
     void SetInjector(std::unique_ptr<Injector> injector);
-    Injector* injector() const { return injector_.get(); }
-    // Builds a scene at once (the loop does this at the end of a frame).
+    Injector* injector() const;
+    // Builds a scene at once, between frames (start-up, tests). Asked during a frame, or while
+    // the objects are being walked, it waits for the end of the frame like LoadScene.
     void LoadSceneNow(const std::string& name);
 
     // ---- application events ----
@@ -107,25 +112,6 @@ public:
     void OnActiveChanged(GameObject& go, bool nowActive);
 
 private:
-    struct RoutineEntry {
-        RoutineId id;
-        Handle<Component> owner;
-        Routine routine;
-        bool stopped = false;
-        bool running = false;
-    };
-    struct InvokeEntry {
-        InvokeId id;
-        Handle<Component> owner;
-        double due;
-        std::int64_t frame;
-        std::function<void()> fn;
-        bool cancelled = false;
-    };
-    struct DelayedDestroy {
-        Handle<GameObject> target;
-        double due;
-    };
     struct System {
         int id;
         Phase phase;
@@ -133,52 +119,19 @@ private:
     };
 
     void RunSystems(Phase p);
-    void RunStarts();
-    void RunUpdates(bool late);
-    void RunRoutines();
-    void EndOfFrame();
-    void FreeDestroyed();
-    void ApplySceneLoad();
-    void AdvanceAsync();
-
-    GameObject& InstantiateWithPose(const TemplateRef& tmpl, Transform* parent,
-                                    std::optional<std::pair<glm::vec3, glm::quat>> pose);
-    void BeginBatch() { ++batchDepth_; }
-    void EndBatch();
-    void ActivateComponent(Component& c);
-    void DeactivateComponent(Component& c);
-    void MarkDestroyed(GameObject& go);
-    void MarkDestroyed(Component& c);
-    void Register(Component& c);
 
     friend class Transform;
     friend class Component;
-    static inline Runtime* current_ = nullptr;
+    static inline Runtime*& current_ = engineContext.runtime;
 
-    std::vector<std::unique_ptr<GameObject>> roots_;  // active scene and persistent ones
-    std::vector<Component*> registry_;                // creation order; null once freed
-    std::vector<Component*> startQueue_;
-    std::vector<GameObject*> batchObjects_;
-    int batchDepth_ = 0;
-    bool sceneBuilding_ = false;
-    bool injecting_ = false;
-    bool freeing_ = false;
-    std::vector<Handle<Object>> destroyQueue_;  // marked objects (GameObject or Component)
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::vector<InvokeEntry> invokes_;
-    std::vector<DelayedDestroy> delayedDestroys_;
-    RoutineId nextRoutine_ = 1;
-    InvokeId nextInvoke_ = 1;
+    // Declared in the order they depend on each other: the store stops routines and kills
+    // tweens while it frees, and the director loads through the store.
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ObjectStore> objects_;
+    std::unique_ptr<SceneDirector> scenes_;
     std::vector<System> systems_;
     int nextSystem_ = 1;
-    std::unique_ptr<TweenManager> tweens_;
-
-    std::map<std::string, std::function<void()>> scenes_;
-    std::string activeScene_;
-    std::string pendingScene_;
-    std::shared_ptr<AsyncOperation> pendingAsync_;
-    std::unique_ptr<Injector> injector_;
-    std::unique_ptr<Injector> nextInjector_;
 };
 
 // Facades on the current runtime.

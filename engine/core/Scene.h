@@ -52,7 +52,7 @@ public:
     bool allowSceneActivation = true;
 
 private:
-    friend class Runtime;
+    friend class SceneDirector;
     std::string scene_;
     bool activationSeen_ = false;
 };

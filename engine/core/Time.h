@@ -1,24 +1,21 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 
 // The frame clock, written only by the loop (timeScale by anyone).
 struct Time {
-    static inline float time = 0;  // scaled seconds since start
-    static inline float deltaTime = 0;
-    static inline float unscaledTime = 0;
-    static inline float unscaledDeltaTime = 0;
-    static inline float timeScale = 1;
-    static inline std::int64_t frameCount = 0;
-    static inline double realtimeSinceStartup = 0;
+    static inline float& time = engineContext.clock.time;  // scaled seconds since start
+    static inline float& deltaTime = engineContext.clock.deltaTime;
+    static inline float& unscaledTime = engineContext.clock.unscaledTime;
+    static inline float& unscaledDeltaTime = engineContext.clock.unscaledDeltaTime;
+    static inline float& timeScale = engineContext.clock.timeScale;
+    static inline std::int64_t& frameCount = engineContext.clock.frameCount;
+    static inline double& realtimeSinceStartup = engineContext.clock.realtimeSinceStartup;
 
-    static void Reset() {
-        time = deltaTime = unscaledTime = unscaledDeltaTime = 0;
-        timeScale = 1;
-        frameCount = 0;
-        realtimeSinceStartup = 0;
-    }
+    static void Reset() { engineContext.clock = {}; }
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -30,16 +32,46 @@ Transform* Transform::Find(std::string_view childName) const {
     return nullptr;
 }
 
+namespace {
+std::uint64_t nextStamp = 1;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const Transform::WorldCache& Transform::World() const {
+    const Transform* p = parent();
+    const WorldCache* up = p ? &p->World() : nullptr;
+    const std::uint64_t upStamp = up ? up->stamp : 0;
+    WorldCache& c = cache_;
+    if (c.stamp != 0 && c.parent == p && c.parentStamp == upStamp &&
+        SameBits(c.position, localPosition) && SameBits(c.rotation, localRotation) &&
+        SameBits(c.scale, localScale))
+        return c;
+    c.position = localPosition;
+    c.rotation = localRotation;
+    c.scale = localScale;
+    c.parent = p;
+    c.parentStamp = upStamp;
+    c.stamp = nextStamp++;
+    const glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) *
+                        glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
+    c.matrix = up ? up->matrix * m : m;
+    c.worldPosition = up ? glm::vec3(up->matrix * glm::vec4(localPosition, 1.0f)) : localPosition;
+    c.worldRotation = up ? up->worldRotation * localRotation : localRotation;
+    c.lossyScale = up ? up->lossyScale * localScale : localScale;
+    c.hasInverse = false;
+    return c;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                  glm::scale(glm::mat4(1.0f), localScale);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * m;
-    return m;
+    return World().matrix;
 }
 
 glm::vec3 Transform::position() const {
-    if (Transform* p = parent()) return p->TransformPoint(localPosition);
-    return localPosition;
+    return World().worldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -50,8 +82,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::rotation() const {
-    if (Transform* p = parent()) return p->rotation() * localRotation;
-    return localRotation;
+    return World().worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -62,8 +93,7 @@ void Transform::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    if (Transform* p = parent()) return p->lossyScale() * localScale;
-    return localScale;
+    return World().lossyScale;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -100,23 +130,29 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+    return glm::vec3(World().matrix * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    glm::mat4 m = localToWorldMatrix();
+    const WorldCache& c = World();
+    const glm::mat4& m = c.matrix;
     // A zero scale somewhere up the chain (a popup panel at rest) has no inverse: undo only the
     // translation and rotation rather than produce NaN.
     if (std::abs(glm::determinant(glm::mat3(m))) < 1e-12f) {
         glm::vec3 origin(m[3]);
-        return glm::inverse(rotation()) * (world - origin);
+        return glm::inverse(c.worldRotation) * (world - origin);
     }
-    return glm::vec3(glm::inverse(m) * glm::vec4(world, 1.0f));
+    if (!c.hasInverse) {
+        cache_.inverse = glm::inverse(m);
+        cache_.hasInverse = true;
+    }
+    return glm::vec3(c.inverse * glm::vec4(world, 1.0f));
 }
 
 int Transform::GetSiblingIndex() const {
     GameObject& g = gameObject();
-    const auto& list = g.parent() ? g.parent()->children() : Runtime::Current().roots_;
+    const auto& list =
+        g.parent() ? g.parent()->children() : Runtime::Current().objects_->rootList();
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == &g) return int(i);
     return 0;
@@ -125,7 +161,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     GameObject& g = gameObject();
     GameObject* p = g.parent();
-    auto& list = p ? p->children_ : Runtime::Current().roots_;
+    auto& list = p ? p->children_ : Runtime::Current().objects_->rootList();
     auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &g; });
     if (it == list.end()) return;
     auto self = std::move(*it);
@@ -164,13 +200,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (g.parent_)
         take(g.parent_->children_);
     else
-        take(rt.roots_);
+        take(rt.objects_->rootList());
     if (!self) return;
     g.parent_ = np;
     if (np) {
         np->children_.push_back(std::move(self));
     } else {
-        rt.roots_.push_back(std::move(self));
+        rt.objects_->rootList().push_back(std::move(self));
     }
     if (worldPositionStays) {
         SetPosition(wp);

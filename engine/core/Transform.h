@@ -1,6 +1,7 @@
 #pragma once
 // Local position, rotation and scale, with the parent chain deriving the world values. The
 // hierarchy itself (who owns whom) lives on GameObject; Transform only reads it.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -44,6 +45,27 @@ public:
     glm::mat4 localToWorldMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+private:
+    // World values derived from the locals and the parent's world values. The locals are plain
+    // fields anyone may write, so the cache is checked against the locals it was built from and
+    // the stamp of the parent's cache: any change up the chain makes every child rebuild.
+    struct WorldCache {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        const Transform* parent = nullptr;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;  // 0: never built
+        glm::mat4 matrix{1.0f};
+        glm::vec3 worldPosition{0.0f};
+        glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lossyScale{1.0f};
+        bool hasInverse = false;
+        glm::mat4 inverse{1.0f};
+    };
+    const WorldCache& World() const;
+    mutable WorldCache cache_;
 };
 
 }  // namespace engine

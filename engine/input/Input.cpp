@@ -37,8 +37,7 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-    state_ = {};
-    queue_.clear();
+    engineContext.pointer = {};
 }
 
 }  // namespace engine

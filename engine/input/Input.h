@@ -2,21 +2,15 @@
 // One pointer snapshot per frame. The window (left mouse button or first finger), tests and the
 // bot push raw events; the Input phase turns them into the frame's snapshot. A press and a release
 // that arrive between two frames are delivered on consecutive frames, so no tap is lost.
-#include <deque>
 #include <glm/glm.hpp>
+
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 
-struct PointerState {
-    bool down = false;         // pressed this frame
-    bool held = false;         // pressed now (also true on the down frame)
-    bool up = false;           // released this frame
-    glm::vec2 position{0.0f};  // screen pixels, origin top-left
-};
-
 struct Screen {
-    static inline int width = 540;
-    static inline int height = 960;
+    static inline int& width = engineContext.screen.width;
+    static inline int& height = engineContext.screen.height;
 };
 
 class Input {
@@ -38,13 +32,10 @@ public:
     static void Reset();
 
 private:
-    enum class Kind { Press, Move, Release };
-    struct Event {
-        Kind kind;
-        glm::vec2 position;
-    };
-    static inline PointerState state_;
-    static inline std::deque<Event> queue_;
+    using Kind = EngineContext::PointerEvent::Kind;
+    using Event = EngineContext::PointerEvent;
+    static inline PointerState& state_ = engineContext.pointer.state;
+    static inline std::deque<Event>& queue_ = engineContext.pointer.queue;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 
 class QualitySettings {
@@ -14,12 +16,12 @@ public:
     static int count() { return int(names.size()); }
 
 private:
-    static inline int level_ = 2;
+    static inline int& level_ = engineContext.qualityLevel;
 };
 
 struct Application {
     // Frames per second the windowed loop caps itself at; 0 or less means the default of 60.
-    static inline int targetFrameRate = -1;
+    static inline int& targetFrameRate = engineContext.targetFrameRate;
     static constexpr int kDefaultFrameRate = 60;
     static int EffectiveFrameRate() {
         return targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/MemoryStore.h"
+#include "game/gameplay/RunState.h"
 
 namespace {
 
 std::shared_ptr<engine::KeyValueStore>& Installed() {
-    static std::shared_ptr<engine::KeyValueStore> store;
-    return store;
+    return runState.store;
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include "engine/core/Component.h"
 #include "game/data/CoinBuyCharacterData.h"
 #include "game/data/LevelCoinData.h"
+#include "game/gameplay/RunState.h"
 
 struct CoinTables {
-    static inline LevelCoinData levelCoinData;
-    static inline CoinBuyCharacterData coinBuyCharacterData;
-    static inline bool isLoaded = false;
+    static inline LevelCoinData& levelCoinData = runState.coins.levelCoinData;
+    static inline CoinBuyCharacterData& coinBuyCharacterData = runState.coins.coinBuyCharacterData;
+    static inline bool& isLoaded = runState.coins.isLoaded;
 
     static inline bool pastEndLogged = false;
 

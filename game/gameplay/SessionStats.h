@@ -1,19 +1,14 @@
 #pragma once
+#include "game/gameplay/RunState.h"
 
 // Counters of one run of the application; they outlive scene loads and are never saved.
 struct SessionStats {
-    static inline float levelStartTime = 0;
-    static inline int matchesSinceInterstitial = 0;
-    static inline int matchesPlayed = 0;
-    static inline bool rewardedJustWatched = false;
-    static inline int matchesSinceFlyAd = 0;
+    static inline float& levelStartTime = runState.session.levelStartTime;
+    static inline int& matchesSinceInterstitial = runState.session.matchesSinceInterstitial;
+    static inline int& matchesPlayed = runState.session.matchesPlayed;
+    static inline bool& rewardedJustWatched = runState.session.rewardedJustWatched;
+    static inline int& matchesSinceFlyAd = runState.session.matchesSinceFlyAd;
 
     // The state of a fresh start of the application.
-    static void Reset() {
-        levelStartTime = 0;
-        matchesSinceInterstitial = 0;
-        matchesPlayed = 0;
-        rewardedJustWatched = false;
-        matchesSinceFlyAd = 0;
-    }
+    static void Reset() { runState.session = {}; }
 };

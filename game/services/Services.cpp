@@ -1,5 +1,6 @@
 #include "game/services/Services.h"
 
+#include "game/gameplay/RunState.h"
 #include "platform/AdImpressionForwarding.h"
 #include "platform/Settings.h"
 #include "platform/ads/IAdMediation.h"
@@ -10,14 +11,10 @@
 
 namespace {
 
-struct Installed {
-    Services::Platform services;
-    platform::ListenerId impressions = 0;
-};
+using Installed = RunState::InstalledServices;
 
 Installed& State() {
-    static Installed state;
-    return state;
+    return runState.services;
 }
 
 }  // namespace

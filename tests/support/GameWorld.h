@@ -9,7 +9,7 @@
 #include "game/data/Prefs.h"
 #include "game/gameplay/EventBus.h"
 #include "game/gameplay/GameConfig.h"
-#include "game/gameplay/SessionStats.h"
+#include "game/gameplay/RunState.h"
 #include "tests/support/World.h"
 
 namespace tl::test {
@@ -17,8 +17,8 @@ namespace tl::test {
 namespace detail {
 struct InstalledStore {
     explicit InstalledStore(std::shared_ptr<engine::KeyValueStore> s) : store(std::move(s)) {
+        RunState::Reset();
         Prefs::SetStore(store);
-        SessionStats::Reset();
         GameConfig::TutorialLongHitCount = 0;
         GameConfig::TutorialShortHitCount = 0;
         EventBus::Clear();

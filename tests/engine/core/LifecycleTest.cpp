@@ -272,3 +272,33 @@ TEST(Handle, HoldsAnInterfaceOfAComponentAndReadsNullAfterDestroy) {
     EXPECT_FALSE(engine::Handle<IPing>(&plain));  // not a scene object: no handle
 }
 }  // namespace
+
+namespace {
+// The frame visits only components whose class has an Update; the lists must still see one
+// declared in a base class or kept protected, in creation order with the rest.
+struct Counted : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    void Note(const char* what) { log->push_back(what); }
+};
+struct UpdatesInBase : Counted {
+    void Update() override { Note("base"); }
+};
+struct InheritsUpdate : UpdatesInBase {};
+struct ProtectedUpdate : Counted {
+protected:
+    void Update() override { Note("protected"); }
+    void LateUpdate() override { Note("late"); }
+};
+struct NoUpdate : Counted {};
+
+TEST(UpdateDispatch, ReachesInheritedAndProtectedOverridesInCreationOrder) {
+    tl::test::World world;
+    std::vector<std::string> log;
+    engine::GameObject::Create("a").AddComponent<InheritsUpdate>().log = &log;
+    engine::GameObject::Create("b").AddComponent<NoUpdate>().log = &log;
+    engine::GameObject::Create("c").AddComponent<ProtectedUpdate>().log = &log;
+    engine::GameObject::Create("d").AddComponent<UpdatesInBase>().log = &log;
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"base", "protected", "base", "late"}));
+}
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// The engine's process-wide state in one place: the current runtime, the frame clock, the
+// pointer, the screen size, the render quality, the application's frame cap and the predicate a
+// routine's wait is parked in. The static facades (Runtime::Current, Time, Input, Screen,
+// QualitySettings, Application) read and write it; each new runtime resets it whole, so a
+// fixture needs no reset of its own.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Runtime;
+
+struct PointerState {
+    bool down = false;         // pressed this frame
+    bool held = false;         // pressed now (also true on the down frame)
+    bool up = false;           // released this frame
+    glm::vec2 position{0.0f};  // screen pixels, origin top-left
+};
+
+struct EngineContext {
+    struct Clock {
+        float time = 0;  // scaled seconds since start
+        float deltaTime = 0;
+        float unscaledTime = 0;
+        float unscaledDeltaTime = 0;
+        float timeScale = 1;
+        std::int64_t frameCount = 0;
+        double realtimeSinceStartup = 0;
+    };
+    struct PointerEvent {
+        enum class Kind { Press, Move, Release } kind;
+        glm::vec2 position;
+    };
+    struct Pointer {
+        PointerState state;
+        std::deque<PointerEvent> queue;  // raw events not yet taken into a frame
+    };
+    struct Display {
+        int width = 540;
+        int height = 960;
+    };
+
+    Runtime* runtime = nullptr;  // the current one, which the static facades act on
+    Clock clock;
+    Pointer pointer;
+    Display screen;
+    int qualityLevel = 2;
+    int targetFrameRate = -1;  // the windowed loop's cap; 0 or less means its default
+    std::function<bool()> parkedPredicate;
+
+    // Back to the state of a fresh process.
+    void Reset() { *this = EngineContext{}; }
+};
+
+// The one context of the process. The facades bind references to its members, which needs only
+// its address, so they are valid before any other static initialiser runs.
+inline EngineContext engineContext;
+
+}  // namespace engine
