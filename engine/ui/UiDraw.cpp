@@ -125,14 +125,26 @@ void SlicedGeometry(const DrawItem& item, float f, std::vector<UiVertex>& out) {
                 keepHi.y = r.yMin() + r.height * f;
         }
     }
-    auto vertex = [&](glm::vec2 p, glm::vec2 uv) {
-        out.push_back({ui::Apply(item.localToScreen, p), uv});
+    // An upright picture's quads start and end on whole pixels, so every pixel centre falls
+    // inside one texel: on a half-pixel edge each rasteriser would pick the texel across the
+    // boundary its own rounding favours, and one loses the border's last row. Down, as the
+    // software renderer's rectangle copy rounds; the margin keeps a pixel edge computed a hair
+    // short on its own pixel.
+    const glm::mat3& m = item.localToScreen;
+    const bool upright = m[0][1] == 0.0f && m[1][0] == 0.0f;
+    auto onPixel = [&](glm::vec2 local) {
+        const glm::vec2 p = ui::Apply(m, local);
+        return upright ? glm::floor(p + 1e-3f) : p;
     };
+    auto vertex = [&](glm::vec2 p, glm::vec2 uv) { out.push_back({p, uv}); };
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             const float x0 = std::max(xs[i], keepLo.x), x1 = std::min(xs[i + 1], keepHi.x);
             const float y0 = std::max(ys[j], keepLo.y), y1 = std::min(ys[j + 1], keepHi.y);
             if (!(x1 > x0) || !(y1 > y0)) continue;
+            const glm::vec2 lo = onPixel({x0, y0}), hi = onPixel({x1, y1});
+            // A slice thinner than a pixel may round away.
+            if (upright && (lo.x == hi.x || lo.y == hi.y)) continue;
             auto u = [&](float x) {
                 const float span = xs[i + 1] - xs[i];
                 return us[i] + (us[i + 1] - us[i]) * (span > 0 ? (x - xs[i]) / span : 0.0f);
@@ -141,14 +153,13 @@ void SlicedGeometry(const DrawItem& item, float f, std::vector<UiVertex>& out) {
                 const float span = ys[j + 1] - ys[j];
                 return vs[j] + (vs[j + 1] - vs[j]) * (span > 0 ? (y - ys[j]) / span : 0.0f);
             };
-            const glm::vec2 lo{x0, y0}, hi{x1, y1};
             const glm::vec2 uvLo{u(x0), v(y0)}, uvHi{u(x1), v(y1)};
             vertex(lo, uvLo);
-            vertex({lo.x, hi.y}, {uvLo.x, uvHi.y});
+            vertex(onPixel({x0, y1}), {uvLo.x, uvHi.y});
             vertex(hi, uvHi);
             vertex(lo, uvLo);
             vertex(hi, uvHi);
-            vertex({hi.x, lo.y}, {uvHi.x, uvLo.y});
+            vertex(onPixel({x1, y0}), {uvHi.x, uvLo.y});
         }
     }
 }

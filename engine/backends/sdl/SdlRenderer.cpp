@@ -128,6 +128,73 @@ bool ClipTriangles(const DrawVertex* in, int count, glm::vec2 size, std::vector<
     return true;
 }
 
+// SDL's software renderer copies two textured triangles that make an upright rectangle as a
+// plain rectangle copy; when they are split along the diagonal from the top-right to the
+// bottom-left corner, that copy takes its source one texel short in each direction (an 8-texel
+// strip shows texel 3 twice and loses texel 7). Such pairs are split along the other diagonal;
+// the picture is the same, since the texture coordinates are those of the corners.
+void SplitRectanglesTopLeftToBottomRight(DrawVertex* v, int count) {
+    auto same = [](float a, float b) { return std::abs(a - b) <= 1e-3f; };
+    auto samePlace = [&](const DrawVertex& a, const DrawVertex& b) {
+        return same(a.x, b.x) && same(a.y, b.y);
+    };
+    for (int t = 0; t + 5 < count; t += 6) {
+        DrawVertex* q = v + t;
+        // The four corners of the pair: two vertices of the second triangle repeat the first's.
+        int extra = -1, shared = 0;
+        for (int i = 3; i < 6; ++i) {
+            bool repeats = false;
+            for (int j = 0; j < 3; ++j) repeats = repeats || samePlace(q[i], q[j]);
+            if (repeats)
+                ++shared;
+            else
+                extra = i;
+        }
+        if (shared != 2 || extra < 0) continue;
+        // The first triangle's corner that the second lacks must face the second's own corner.
+        int lone = -1;
+        for (int j = 0; j < 3; ++j) {
+            bool repeated = false;
+            for (int i = 3; i < 6; ++i) repeated = repeated || samePlace(q[i], q[j]);
+            if (!repeated) lone = j;
+        }
+        if (lone < 0 || same(q[lone].x, q[extra].x) || same(q[lone].y, q[extra].y)) continue;
+        const DrawVertex corners[4] = {q[0], q[1], q[2], q[extra]};
+        float lo[2] = {corners[0].x, corners[0].y}, hi[2] = {lo[0], lo[1]};
+        for (const DrawVertex& c : corners) {
+            lo[0] = std::min(lo[0], c.x);
+            lo[1] = std::min(lo[1], c.y);
+            hi[0] = std::max(hi[0], c.x);
+            hi[1] = std::max(hi[1], c.y);
+        }
+        const DrawVertex* at[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};  // [bottom][right]
+        bool upright = true;
+        for (const DrawVertex& c : corners) {
+            const bool left = same(c.x, lo[0]), right = same(c.x, hi[0]);
+            const bool top = same(c.y, lo[1]), bottom = same(c.y, hi[1]);
+            if (left == right || top == bottom || at[bottom][right]) {
+                upright = false;
+                break;
+            }
+            at[bottom][right] = &c;
+        }
+        if (!upright) continue;
+        const DrawVertex tl = *at[0][0], tr = *at[0][1], bl = *at[1][0], br = *at[1][1];
+        // Only a picture mapped evenly over the rectangle looks the same split either way.
+        if (!same(tl.u + br.u, tr.u + bl.u) || !same(tl.v + br.v, tr.v + bl.v)) continue;
+        const bool evenColour = tl.r == br.r && tl.g == br.g && tl.b == br.b && tl.a == br.a &&
+                                tr.r == bl.r && tr.g == bl.g && tr.b == bl.b && tr.a == bl.a &&
+                                tl.r == tr.r && tl.g == tr.g && tl.b == tr.b && tl.a == tr.a;
+        if (!evenColour) continue;
+        q[0] = tl;
+        q[1] = tr;
+        q[2] = br;
+        q[3] = tl;
+        q[4] = br;
+        q[5] = bl;
+    }
+}
+
 bool HaveGpuDevice() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
@@ -195,6 +262,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, WindowDr
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    r->software_ = r->software();
     // A GPU fills the screen for next to nothing, and switching its target stalls it.
     r->stillLayerOn_ = r->software();
     return r;
@@ -232,6 +300,7 @@ void SdlRenderer::ResizeOffscreen(int width, int height) {
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    software_ = true;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -285,6 +354,13 @@ void SdlRenderer::Geometry(const DrawVertex* vertices, int count, SDL_Texture* t
         vertices = clipped_.data();
         count = int(clipped_.size());
         if (count < 3) return;
+    }
+    if (texture && software_) {
+        if (vertices != clipped_.data()) {
+            clipped_.assign(vertices, vertices + count);
+            vertices = clipped_.data();
+        }
+        SplitRectanglesTopLeftToBottomRight(clipped_.data(), count);
     }
     SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), count,
                        nullptr, 0);

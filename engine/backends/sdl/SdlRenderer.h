@@ -115,6 +115,7 @@ private:
     std::vector<DrawVertex> scratch_;
     std::vector<UiVertex> uiScratch_;
     std::vector<DrawVertex> clipped_;
+    bool software_ = false;  // SDL's software renderer draws: its rectangle copies need help
 
     struct StillLayer {
         SDL_Texture* texture = nullptr;  // owned

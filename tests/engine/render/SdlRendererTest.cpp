@@ -292,3 +292,77 @@ TEST_F(SdlRendererTest, TheUiJoinsTheStillLayerOnlyOverAStillWorld) {
         for (sdl::SdlRenderer* r : {renderer.get(), direct.get()}) r->EndFrame();
     }
 }
+
+// Every texel of a small picture reaches the target, in order, whichever way the picture goes
+// out: a plain copy, a turned copy, nine-slices and a partial fill (triangles), 1:1 and 2×.
+TEST_F(SdlRendererTest, EveryTexelOfAPictureArrives) {
+    constexpr int kSide = 8;
+    std::vector<std::uint8_t> rgba(kSide * kSide * 4);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            std::uint8_t* p = &rgba[(size_t(y) * kSide + size_t(x)) * 4];
+            p[0] = std::uint8_t(20 + 30 * x);
+            p[1] = std::uint8_t(20 + 30 * y);
+            p[2] = 0;
+            p[3] = 255;
+        }
+    // The texel a target pixel shows, or -1 where it shows no texel.
+    auto texelAt = [](const RgbaImage& img, int x, int y) {
+        auto p = PixelAt(img, x, y);
+        if (p[2] != 0 || (p[0] - 20) % 30 != 0 || (p[1] - 20) % 30 != 0) return glm::ivec2(-1);
+        return glm::ivec2((p[0] - 20) / 30, (p[1] - 20) / 30);
+    };
+    struct Case {
+        const char* name;
+        int border;  // on every side
+        float rotation;
+        float fill;
+    };
+    const Case cases[] = {
+        {"plain copy", 0, 0, 1},
+        {"turned half a turn", 0, 180, 1},
+        {"nine-sliced", 2, 0, 1},
+        {"half filled", 0, 0, 0.5f},
+    };
+    // The texel along one axis that a pixel `at` of `side` shows: a border keeps its size.
+    auto along = [](int at, int side, int border) {
+        if (at < border) return at;
+        if (at >= side - border) return kSide - (side - at);
+        return border + (at - border) * (kSide - 2 * border) / (side - 2 * border);
+    };
+    Screen::width = 64;
+    Screen::height = 48;
+    GameObject& canvas = ui::CreateElement("Canvas");
+    canvas.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    GameObject& picture = ui::CreateElement("Picture", &canvas);
+    auto* rt = picture.GetComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    auto& image = picture.AddComponent<Image>();
+    image.fillMethod = FillMethod::Horizontal;
+    for (const Case& c : cases) {
+        image.sprite =
+            Sprite::Make("ramp", kSide, kSide, rgba, {c.border, c.border, c.border, c.border});
+        image.SetFillAmount(c.fill);
+        picture.transform().SetLocalEulerAngles({0, 0, c.rotation});
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(scale) + "x");
+            const int side = kSide * scale;
+            rt->sizeDelta = glm::vec2(float(side));
+            renderer->BeginFrame(Color(0, 0, 1));
+            renderer->DrawUi(world.runtime());
+            RgbaImage img = renderer->ReadPixels();
+            const int left = 32 - side / 2, top = 24 - side / 2;
+            for (int y = -1; y <= side; ++y)
+                for (int x = -1; x <= side; ++x) {
+                    const bool inside =
+                        x >= 0 && y >= 0 && x < int(float(side) * c.fill) && y < side;
+                    glm::ivec2 want(-1);
+                    if (inside) {
+                        want = glm::ivec2(along(x, side, c.border), along(y, side, c.border));
+                        if (c.rotation != 0) want = glm::ivec2(kSide - 1) - want;
+                    }
+                    ASSERT_EQ(texelAt(img, left + x, top + y), want) << x << "," << y;
+                }
+        }
+    }
+}

@@ -213,26 +213,43 @@ TEST_F(UiDraw, SlicedSpriteKeepsItsBorderAtAnySize) {
         BuildImageGeometry(*Item("panel"), tris);
         return tris;
     };
-    auto columns = [](const std::vector<UiVertex>& tris) {
-        std::vector<std::pair<float, float>> xu;  // screen x and texture u of each vertex
-        for (const auto& v : tris) xu.push_back({v.position.x, v.uv.x});
-        std::sort(xu.begin(), xu.end());
-        xu.erase(std::unique(xu.begin(), xu.end(),
-                             [](auto a, auto b) { return std::abs(a.first - b.first) < 1e-3f; }),
-                 xu.end());
-        return xu;
+    // Screen position and texture coordinate of each distinct edge along one axis.
+    auto edges = [](const std::vector<UiVertex>& tris, int axis) {
+        std::vector<std::pair<float, float>> out;
+        for (const auto& v : tris) out.push_back({v.position[axis], v.uv[axis]});
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end(),
+                              [](auto a, auto b) { return std::abs(a.first - b.first) < 1e-3f; }),
+                  out.end());
+        return out;
     };
-    {
+    auto columns = [&](const std::vector<UiVertex>& tris) { return edges(tris, 0); };
+    // An odd number of pixels puts the edges of a centred panel on half pixels, where pixel
+    // centres would fall on texel boundaries: the quads still start on whole pixels, and each
+    // border keeps one pixel per texel.
+    const glm::vec2 sizes[] = {{200, 100}, {202, 102}};
+    for (const glm::vec2 size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        img.GetComponent<RectTransform>()->sizeDelta = size;
         auto tris = geometry();
         EXPECT_EQ(tris.size(), 9u * 6u);
-        EXPECT_NEAR(Area(tris), 100.0f * 50.0f, 0.5f);
-        auto xu = columns(tris);
-        ASSERT_EQ(xu.size(), 4u);
-        EXPECT_NEAR(xu[1].first - xu[0].first, 4.0f, 1e-3f);  // left border, not stretched
-        EXPECT_NEAR(xu[3].first - xu[2].first, 4.0f, 1e-3f);
-        EXPECT_NEAR(xu[1].second, 0.4f, 1e-4f);
-        EXPECT_NEAR(xu[2].second, 0.6f, 1e-4f);
+        EXPECT_NEAR(Area(tris), size.x * size.y * 0.25f, 0.5f);
+        for (const auto& v : tris) {
+            EXPECT_EQ(v.position.x, std::floor(v.position.x));
+            EXPECT_EQ(v.position.y, std::floor(v.position.y));
+        }
+        for (int axis = 0; axis < 2; ++axis) {
+            auto e = edges(tris, axis);
+            ASSERT_EQ(e.size(), 4u);
+            EXPECT_EQ(e[1].first - e[0].first, 4.0f);  // border, not stretched
+            EXPECT_EQ(e[3].first - e[2].first, 4.0f);
+            EXPECT_NEAR(e[3].first - e[0].first, size[axis] * 0.5f, 0.5f);
+            // Screen y runs down and texture v too: both axes read the same.
+            EXPECT_NEAR(e[1].second, 0.4f, 1e-4f);
+            EXPECT_NEAR(e[2].second, 0.6f, 1e-4f);
+        }
     }
+    img.GetComponent<RectTransform>()->sizeDelta = {200, 100};
     {
         // Half a bar: cut inside the stretched middle, where the texture is half way across.
         img.fillMethod = FillMethod::Horizontal;
@@ -244,13 +261,14 @@ TEST_F(UiDraw, SlicedSpriteKeepsItsBorderAtAnySize) {
         img.SetFillAmount(1.0f);
     }
     {
-        // Smaller than its two borders: both shrink alike and the middle vanishes.
+        // Smaller than its two borders: both shrink alike and the middle vanishes; the two
+        // 2.5-pixel borders land on whole pixels.
         img.GetComponent<RectTransform>()->sizeDelta = {10, 10};
         auto tris = geometry();
         EXPECT_NEAR(Area(tris), 5.0f * 5.0f, 0.05f);
         auto xu = columns(tris);
         ASSERT_EQ(xu.size(), 3u);
-        EXPECT_NEAR(xu[1].first - xu[0].first, 2.5f, 1e-3f);
+        EXPECT_NEAR(xu[1].first - xu[0].first, 2.5f, 0.5f + 1e-3f);
     }
 }
 
