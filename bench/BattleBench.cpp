@@ -1,11 +1,14 @@
-// A full board fighting headless: one frame of it, and a whole battle with its durable coin writes.
+// A full board fighting headless, as the game scene has it: board, camera, hit effects and
+// floating texts on, every paying hit saved into the SQLite store on a temporary file. One frame
+// of it, the frame against the number of units, and a whole battle to its end; and what the
+// battle view paints of a full board.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "bench/Floors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/SqliteStore.h"
@@ -21,13 +24,16 @@ using tl::test::BattleWorld;
 
 constexpr int kPlayers = 15;  // rows 4 to 6
 constexpr int kEnemies = 20;  // rows 0 to 3
+constexpr int kFullBoard = kPlayers + kEnemies;
 
-// Melee and ranged in turn, on every cell of both sides.
-void FillBoard(BattleWorld& w, int playerLevel, int enemyLevel) {
-    for (int i = 0; i < kPlayers; ++i)
+// Melee and ranged in turn from the first cell of each side: `players` on rows 4 to 6 and
+// `enemies` on rows 0 to 3.
+void FillBoard(BattleWorld& w, int playerLevel, int enemyLevel, int players = kPlayers,
+               int enemies = kEnemies) {
+    for (int i = 0; i < players; ++i)
         w.SpawnOnCell(i % 2 ? CharacterRange::Long : CharacterRange::Short, playerLevel,
                       Team::TeamB, 4 + i / 5, i % 5);
-    for (int i = 0; i < kEnemies; ++i)
+    for (int i = 0; i < enemies; ++i)
         w.SpawnOnCell(i % 2 ? CharacterRange::Short : CharacterRange::Long, enemyLevel, Team::TeamA,
                       i / 5, i % 5);
 }
@@ -38,22 +44,45 @@ void StartBattle(BattleWorld& w) {
     w.gamePlay().StartAttacks();
 }
 
+BattleWorld::Options GameSceneOptions() {
+    BattleWorld::Options o;
+    o.withBoard = true;
+    o.withEffects = true;
+    return o;
+}
+
+std::shared_ptr<engine::SqliteStore> StoreIn(const tl::test::TempDir& dir, int run) {
+    return std::make_shared<engine::SqliteStore>(dir / ("prefs" + std::to_string(run)));
+}
+
 // Nobody dies (every unit has plenty of hp), so the frame stays a full board's: melee units in
 // contact, ranged units shooting, projectiles in flight, every hit paying its coins.
-void BM_BattleFrameFullBoard(benchmark::State& state) {
+// Returns the wall time per frame.
+double RunBattleFrames(benchmark::State& state, int units) {
     engine::Log::SetEnabled(false);
-    BattleWorld::Options o;
+    tl::test::TempDir dir;
+    auto o = GameSceneOptions();
     o.stats = tl::test::FlatStats(1e9f, 10);
-    o.withBoard = true;
-    BattleWorld w(o);
-    FillBoard(w, 1, 1);
+    BattleWorld w(o, StoreIn(dir, 0));
+    const int players = units == kFullBoard ? kPlayers : std::max(1, units * kPlayers / kFullBoard);
+    FillBoard(w, 1, 1, players, units - players);
     StartBattle(w);
     w.StepSeconds(4.0f);
+    const tl::bench::LoopClock clock;
     for (auto _ : state) w.Step();
+    const double micros = clock.MicrosPer(state);
     state.counters["projectiles"] =
         static_cast<double>(w.runtime().FindObjectsOfType<CharacterWeapon>().size());
+    state.counters["units"] = units;
+    return micros;
 }
-BENCHMARK(BM_BattleFrameFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameFullBoard(benchmark::State& state) {
+    const double floor = tl::bench::FrameFloorMicros();
+    const double micros = RunBattleFrames(state, kFullBoard);
+    tl::bench::ReportAgainstFloor(state, floor, micros);
+}
+BENCHMARK(BM_BattleFrameFullBoard)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The world list of a full board of the most dressed units (level 8), as the battle view draws
 // it: every part of every figure projected and sorted.
@@ -80,34 +109,30 @@ void BM_PaintFullBoardOfTopLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFullBoardOfTopLevels)->Unit(benchmark::kMicrosecond);
 
-// A store on a fresh file under /tmp, as the device's: every hit's coins are on disk at once.
-struct TempDir {
-    TempDir() {
-        char name[] = "/tmp/tl-battle-bench-XXXXXX";
-        if (mkdtemp(name)) path = name;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
+// The same frame with fewer units; per_unit_us is the wall time of a frame over the units.
+void BM_BattleFrameByUnits(benchmark::State& state) {
+    const int units = static_cast<int>(state.range(0));
+    state.counters["per_unit_us"] = RunBattleFrames(state, units) / units;
+}
+BENCHMARK(BM_BattleFrameByUnits)
+    ->Arg(2)
+    ->Arg(10)
+    ->Arg(35)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
-// From the first attack to the last death, with the shipped stats and durable saves.
+// From the first attack to the last death, with the shipped stats; fails unless a side wins.
 void BM_WholeBattleFullBoard(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    TempDir dir;
+    tl::test::TempDir dir;
     int run = 0;
     int64_t frames = 0;
     int64_t coins = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BattleWorld::Options o;
+        auto o = GameSceneOptions();
         o.stats = DataAllCharacterScriptTable::ForTheme(GameTheme::Normal);
-        o.withBoard = true;
-        auto store =
-            std::make_shared<engine::SqliteStore>(dir.path / ("store" + std::to_string(++run)));
-        auto w = std::make_unique<BattleWorld>(o, store);
+        auto w = std::make_unique<BattleWorld>(o, StoreIn(dir, ++run));
         FillBoard(*w, 3, 2);
         StartBattle(*w);
         const int64_t start = engine::Time::frameCount;
@@ -115,6 +140,10 @@ void BM_WholeBattleFullBoard(benchmark::State& state) {
         while (!w->gamePlay().IsMatchOver() && engine::Time::frameCount - start < 64 * 300)
             w->Step();
         state.PauseTiming();
+        if (!w->gamePlay().IsMatchOver()) {
+            state.SkipWithError("the battle did not end within 300 s");
+            break;
+        }
         frames = engine::Time::frameCount - start;
         coins = w->gamePlay().CoinEarned;
         w.reset();
@@ -123,6 +152,6 @@ void BM_WholeBattleFullBoard(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["coins"] = static_cast<double>(coins);
 }
-BENCHMARK(BM_WholeBattleFullBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeBattleFullBoard)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

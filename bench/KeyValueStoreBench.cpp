@@ -1,36 +1,30 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <optional>
 
+#include "bench/Floors.h"
 #include "engine/io/SqliteStore.h"
 
 namespace {
 
 // A store on a fresh file under /tmp, removed when the benchmark ends.
 struct TempStore {
-    TempStore() {
-        char name[] = "/tmp/tl-kv-bench-XXXXXX";
-        if (mkdtemp(name)) dir = name;
-        store.emplace(dir / "store.db");
-    }
-    ~TempStore() {
-        store.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::filesystem::path dir;
+    TempStore() { store.emplace(dir / "store.db"); }
+    ~TempStore() { store.reset(); }
+    tl::test::TempDir dir;
     std::optional<engine::SqliteStore> store;
 };
 
-// One durable write: a transaction with a full sync of the WAL.
+// One saved write, on disk against a kill of the process when it returns, beside the raw upsert.
 void BM_SqliteStoreSet(benchmark::State& state) {
+    const double floor = tl::bench::UpsertFloorMicros();
     TempStore t;
     int32_t i = 0;
-    for (auto _ : state) t.store->Set("coins", ++i);
+    const tl::bench::LoopClock clock;
+    for (auto _ : state) t.store->Set("COIN", ++i);
+    tl::bench::ReportAgainstFloor(state, floor, clock.MicrosPer(state));
 }
-BENCHMARK(BM_SqliteStoreSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqliteStoreSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SqliteStoreGet(benchmark::State& state) {
     TempStore t;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/overlays/ServiceOverlays.h"
 #include "content/tools/ServiceScreens.h"
 #include "engine/core/GameObject.h"
 #include "game/data/DBController.h"
@@ -33,6 +34,8 @@ void BuildAdsController() {
     ads.rewardAdUnitId = AdUnit(platform::Settings::kAdUnitRewarded, kRewardedAdUnit);
     ads.mrecAdUnitId = AdUnit(platform::Settings::kAdUnitMrec, kMrecAdUnit);
     ads.bannerPosition = platform::ads::AdPosition::BottomCenter;
+    // The strip the house banner draws; the heads-up display keeps its bottom row above it.
+    ads.bannerHeight = ServiceOverlays::kBannerHeight;
     ads.mrecPosition = platform::ads::AdPosition::Centered;
     ads.SetDontDestroyOnLoad(true);
     go.SetActive(true);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/ButtonBuyCharacterHandler.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/ui/BottomBannerInset.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIFadeAnim.h"
 #include "game/units/TotalHealBar.h"
@@ -148,22 +149,27 @@ UIController& BuildHud(GameObject& canvas, GamePlayController* gamePlay) {
     ov::LabelBox("NoAdLabel", noAd.gameObject(), kBottom, {0, -44}, {200, 44}, "NO ADS", 32,
                  Color::White(), true);
 
+    // The bottom row lives in its own stretched element that rises above a bottom banner.
+    GameObject& bottom = engine::ui::CreateElement("BottomControls", &root);
+    bottom.AddComponent<BottomBannerInset>();
+
     const engine::SpriteRef& coinFace = ButtonFaces().coin;
     const engine::SpriteRef& adFace = ButtonFaces().ad;
     engine::Image* handShort = nullptr;
     engine::Image* handLong = nullptr;
     ButtonBuyCharacterHandler& buyMelee =
-        BuyButton("BtnBuyMelee", root, {-365, 60}, "Sword", BuyCharacterType::Short, coinFace,
+        BuyButton("BtnBuyMelee", bottom, {-365, 60}, "Sword", BuyCharacterType::Short, coinFace,
                   adFace, &handShort);
-    ButtonBuyCharacterHandler& buyRange = BuyButton(
-        "BtnBuyRange", root, {365, 60}, "Bow", BuyCharacterType::Long, coinFace, adFace, &handLong);
+    ButtonBuyCharacterHandler& buyRange =
+        BuyButton("BtnBuyRange", bottom, {365, 60}, "Bow", BuyCharacterType::Long, coinFace, adFace,
+                  &handLong);
     refs.shortBuyCharHandler = &buyMelee;
     refs.longBuyCharHandler = &buyRange;
     refs.imgHandClickShortBtn = handShort;
     refs.imgHandClickLongBtn = handLong;
 
     engine::Image& playFace =
-        ov::Box("BtnPlay", root, kBottom, {0, 60}, {330, 210}, Color::White());
+        ov::Box("BtnPlay", bottom, kBottom, {0, 60}, {330, 210}, Color::White());
     playFace.sprite = ButtonFaces().play;
     engine::Button& play = playFace.gameObject().AddComponent<engine::Button>();
     Icon("PlayIcon", playFace.gameObject(), {0.5f, 1.0f}, {0, -22}, 100, "Play");
@@ -207,10 +213,13 @@ void WireHudButtons(UIController& hud, GamePlayController& gamePlay) {
         engine::Transform* t = root.transform().Find(name);
         return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
     };
+    auto buttonOf = [](const engine::Component* c) -> engine::Button* {
+        return c ? c->gameObject().GetComponent<engine::Button>() : nullptr;
+    };
     bind(refs.btnPlay.get(), &GamePlayController::PlayBattle);
     bind(buttonNamed("BtnMyCard"), &GamePlayController::OnOpenMyCard);
-    bind(buttonNamed("BtnBuyMelee"), &GamePlayController::OnBuyCharacterShortClick);
-    bind(buttonNamed("BtnBuyRange"), &GamePlayController::OnBuyCharacterLongClick);
+    bind(buttonOf(refs.shortBuyCharHandler.get()), &GamePlayController::OnBuyCharacterShortClick);
+    bind(buttonOf(refs.longBuyCharHandler.get()), &GamePlayController::OnBuyCharacterLongClick);
 
     if (engine::GameObject* cheats = refs.groupBtnCheat.get()) {
         const Color face(0.3f, 0.3f, 0.36f, 0.92f);

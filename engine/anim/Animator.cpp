@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,11 @@ constexpr int kMaxCyclesPerStep = 16;
 
 struct AnimatorSystem {
     static void Step(Runtime& rt) {
-        std::vector<Handle<Animator>> list;
+        // Handlers may create or destroy animators, so the pass walks handles taken up front;
+        // the list's memory is kept for the next frame.
+        static std::vector<Handle<Animator>> spare;
+        std::vector<Handle<Animator>> list = std::move(spare);
+        list.clear();
         for (Animator* a : Registry())
             if (a->runtime_ == &rt) list.emplace_back(a);
         float dt = Time::deltaTime;
@@ -33,6 +38,8 @@ struct AnimatorSystem {
             if (!a || !a->isActiveAndEnabled()) continue;
             a->Tick(dt * std::max(a->speed, 0.0f));
         }
+        list.clear();
+        spare = std::move(list);
     }
 };
 
@@ -62,19 +69,25 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     params_.clear();
     state_ = -1;
     if (!controller_) return;
-    for (auto& p : controller_->parameters()) params_[p.name] = {p.type, p.defaultValue};
+    for (auto& p : controller_->resolved().parameters) params_.push_back({p.type, p.defaultValue});
     Enter(controller_->defaultState(), 0.0f);
+}
+
+const Animator::Param* Animator::FindParam(std::string_view name,
+                                           AnimatorParameterType type) const {
+    const int slot = controller_ ? controller_->resolved().FindParameter(name) : -1;
+    if (slot < 0 || size_t(slot) >= params_.size()) return nullptr;
+    const Param& p = params_[size_t(slot)];
+    return p.type == type ? &p : nullptr;
 }
 
 Animator::Param* Animator::FindParam(std::string_view name, AnimatorParameterType type,
                                      const char* use) {
-    auto it = params_.find(name);
-    if (it == params_.end() || it->second.type != type) {
+    auto* p = const_cast<Param*>(std::as_const(*this).FindParam(name, type));
+    if (!p)
         Log::Warning("Animator on '{0}': {1}: no such parameter '{2}'", gameObject().name(), use,
                      name);
-        return nullptr;
-    }
-    return &it->second;
+    return p;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -82,9 +95,8 @@ void Animator::SetBool(std::string_view name, bool value) {
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    auto it = params_.find(name);
-    return it != params_.end() && it->second.type == AnimatorParameterType::Bool &&
-           it->second.value;
+    const Param* p = FindParam(name, AnimatorParameterType::Bool);
+    return p && p->value;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -97,9 +109,8 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
-    auto it = params_.find(name);
-    return it != params_.end() && it->second.type == AnimatorParameterType::Trigger &&
-           it->second.value;
+    const Param* p = FindParam(name, AnimatorParameterType::Trigger);
+    return p && p->value;
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -149,12 +160,11 @@ void Animator::Enter(int state, float normalizedTime) {
     fresh_ = true;
 }
 
-bool Animator::Holds(const AnimatorTransition& t) const {
-    if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
+bool Animator::Holds(const ResolvedAnimator::Transition& t) const {
+    if (t.source->hasExitTime && normalizedTime() < t.source->exitTime) return false;
     for (auto& c : t.conditions) {
-        auto it = params_.find(c.parameter);
-        if (it == params_.end()) return false;
-        const Param& p = it->second;
+        if (c.parameter < 0 || size_t(c.parameter) >= params_.size()) return false;
+        const Param& p = params_[size_t(c.parameter)];
         switch (c.mode) {
             case AnimatorCondition::Mode::If:
                 if (p.type != AnimatorParameterType::Bool || !p.value) return false;
@@ -171,25 +181,25 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 }
 
 void Animator::TakeTransition() {
-    const std::string& current = currentStateName();
-    const AnimatorTransition* chosen = nullptr;
-    int target = -1;
-    for (int pass = 0; pass < 2 && !chosen; ++pass) {
-        for (auto& t : controller_->transitions()) {
-            bool any = t.from.empty();
-            if (pass == 0 ? !any : (any || t.from != current)) continue;
-            int to = controller_->FindState(t.to);
-            if (to < 0 || (any && to == state_ && !t.canTransitionToSelf)) continue;
-            if (!Holds(t)) continue;
+    const ResolvedAnimator& r = controller_->resolved();
+    const ResolvedAnimator::Transition* chosen = nullptr;
+    for (auto& t : r.anyState) {
+        if (t.to < 0 || (t.to == state_ && !t.source->canTransitionToSelf) || !Holds(t)) continue;
+        chosen = &t;
+        break;
+    }
+    if (!chosen && size_t(state_) < r.fromState.size()) {
+        for (auto& t : r.fromState[size_t(state_)]) {
+            if (t.to < 0 || !Holds(t)) continue;
             chosen = &t;
-            target = to;
             break;
         }
     }
     if (!chosen) return;
+    // Holds saw every condition's slot in range.
     for (auto& c : chosen->conditions)
-        if (c.mode == AnimatorCondition::Mode::Trigger) params_[c.parameter].value = false;
-    Enter(target, 0.0f);
+        if (c.mode == AnimatorCondition::Mode::Trigger) params_[size_t(c.parameter)].value = false;
+    Enter(chosen->to, 0.0f);
 }
 
 void Animator::Tick(float seconds) {
@@ -230,6 +240,7 @@ void Animator::FireEvents(float from, float to) {
             if (inWindow(t)) due.emplace_back(t, &e.name);
         }
     }
+    if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [](auto& x, auto& y) { return x.first < y.first; });
 
     const std::uint64_t entry = entries_;

@@ -61,15 +61,17 @@ private:
         AnimatorParameterType type;
         bool value;
     };
+    // The parameter of that name and type; null, and logged under `use` when one is given.
     Param* FindParam(std::string_view name, AnimatorParameterType type, const char* use);
+    const Param* FindParam(std::string_view name, AnimatorParameterType type) const;
     void Enter(int state, float normalizedTime);
-    bool Holds(const AnimatorTransition& t) const;
+    bool Holds(const ResolvedAnimator::Transition& t) const;
     void TakeTransition();
     void FireEvents(float from, float to);
 
     Runtime* runtime_ = nullptr;
     std::shared_ptr<const AnimatorController> controller_;
-    std::map<std::string, Param, std::less<>> params_;
+    std::vector<Param> params_;  // by the controller's parameter slot
     std::map<std::string, std::function<void()>, std::less<>> handlers_;
     int state_ = -1;
     float time_ = 0.0f;

@@ -11,7 +11,9 @@
 //   c->AddTransition("Idle", "Attack").WhenTrigger("isAttacking");
 //   c->AddTransition("Attack", "Idle").AfterExitTime(1.0f);
 //   c->AddAnyStateTransition("Dead").WhenBool("isDead", true);
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +70,28 @@ struct AnimatorTransition {
     AnimatorTransition& ToSelf(bool allowed = true);
 };
 
+// The controller's names turned into indexes, so that an animator's frame compares ints. Built
+// on first use and again after any controller's set-up call (an Add..., When..., AfterExitTime,
+// ToSelf or SetDefaultState); fields written directly are not noticed once an animator plays it.
+struct ResolvedAnimator {
+    struct Condition {
+        AnimatorCondition::Mode mode;
+        int parameter;  // slot in `parameters`; -1: undeclared
+    };
+    struct Transition {
+        const AnimatorTransition* source;  // exit time and self-transition are read from it
+        int to;                            // -1: no such state
+        std::vector<Condition> conditions;
+    };
+    // One slot per parameter name, with the type and default of its last declaration.
+    std::vector<AnimatorParameter> parameters;
+    std::vector<Transition> anyState;
+    std::vector<std::vector<Transition>> fromState;  // by state index, each in the order added
+
+    // -1 when no parameter has that name.
+    int FindParameter(std::string_view name) const;
+};
+
 class AnimatorController {
 public:
     AnimatorController& AddBool(std::string name, bool defaultValue = false);
@@ -85,12 +109,26 @@ public:
     const std::deque<AnimatorState>& states() const { return states_; }
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::deque<AnimatorTransition>& transitions() const { return transitions_; }
+    const ResolvedAnimator& resolved() const;
 
 private:
     std::deque<AnimatorState> states_;  // deques keep references from the builders valid
     std::deque<AnimatorTransition> transitions_;
     std::vector<AnimatorParameter> parameters_;
     int default_ = 0;
+    // Points into this controller's own states and transitions, so a copy starts without one.
+    struct Cache {
+        std::shared_ptr<const ResolvedAnimator> value;
+        std::uint64_t at = 0;  // the set-up count it was built at
+        Cache() = default;
+        Cache(const Cache&) {}
+        Cache& operator=(const Cache&) {
+            value.reset();
+            at = 0;
+            return *this;
+        }
+    };
+    mutable Cache resolved_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -67,7 +68,7 @@ SqliteStore::SqliteStore(std::filesystem::path file) : path_(std::move(file)) {
             error = sqlite3_errstr(rc);
         else
             rc = Open(name, error);
-        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == kForeignShape) {
             Log::Error("KeyValueStore: {0} is not a usable database ({1}), starting a fresh one",
                        name, error);
             MoveAside();
@@ -92,12 +93,19 @@ int SqliteStore::Open(const std::string& name, std::string& error) {
     db_.reset(raw);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        // Before anything is written, so a file of another shape is moved aside as it was.
+        rc = CheckShape(error);
+    }
+    // NORMAL in WAL mode: a commit is in the log file when Set returns, so it outlives a kill of
+    // the process; only a power cut may lose the last ones, never the file.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr,
+                          nullptr, nullptr);
+    if (rc == SQLITE_OK)
         rc = sqlite3_exec(raw,
-                          "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
                           "CREATE TABLE IF NOT EXISTS kv("
                           "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
                           nullptr, nullptr, nullptr);
-    }
     auto prepare = [&](Statement& out, const char* sql) {
         if (rc != SQLITE_OK) return;
         sqlite3_stmt* s = nullptr;
@@ -105,13 +113,62 @@ int SqliteStore::Open(const std::string& name, std::string& error) {
         out.reset(s);
     };
     prepare(select_, "SELECT type, value FROM kv WHERE key = ?1");
-    prepare(upsert_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)");
+    // An upsert updates the row in place; a replace would delete and insert it again.
+    prepare(upsert_,
+            "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     prepare(delete_, "DELETE FROM kv WHERE key = ?1");
     prepare(deleteAll_, "DELETE FROM kv");
     if (rc == SQLITE_OK) return rc;
-    error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    if (rc != kForeignShape) error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
     Close();
-    return rc & 0xff;
+    return rc == kForeignShape ? rc : rc & 0xff;
+}
+
+int SqliteStore::CheckShape(std::string& error) const {
+    sqlite3* db = db_.get();
+    // Reading the schema is also the first read of the file: a damaged one fails here.
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'kv'", -1, &raw,
+                                nullptr);
+    Statement kind(raw);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(raw);
+    if (rc == SQLITE_DONE) return SQLITE_OK;  // a new file: the table is made next
+    if (rc != SQLITE_ROW) return rc;
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    if (!type || std::strcmp(type, "table") != 0) {
+        error = "kv is a " + std::string(type ? type : "thing") + ", not a table";
+        return kForeignShape;
+    }
+    kind.reset();
+
+    // The columns this store reads and writes, in order, the key alone making the primary key.
+    struct Column {
+        const char* name;
+        bool primaryKey;
+    };
+    constexpr Column kWanted[] = {{"key", true}, {"type", false}, {"value", false}};
+    rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('kv')", -1, &raw, nullptr);
+    Statement columns(raw);
+    if (rc != SQLITE_OK) return rc;
+    size_t n = 0;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        const bool pk = sqlite3_column_int64(raw, 1) != 0;
+        if (n >= std::size(kWanted) || !name || std::strcmp(name, kWanted[n].name) != 0 ||
+            pk != kWanted[n].primaryKey) {
+            error = "kv has columns of another shape";
+            return kForeignShape;
+        }
+        ++n;
+    }
+    if (rc != SQLITE_DONE) return rc;
+    if (n != std::size(kWanted)) {
+        error = "kv has columns of another shape";
+        return kForeignShape;
+    }
+    return SQLITE_OK;
 }
 
 void SqliteStore::Close() {

@@ -9,10 +9,11 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The real device store: one SQLite table in WAL mode with full sync, one transaction per write,
-// so a value is on disk when Set returns and a crash never leaves a half-written save.
-// A file that is not a database is moved aside to <file>.corrupt-<n> and a fresh store starts;
-// if no file can be used at all, the store lives in memory for this run. Failures are logged.
+// The real device store: one SQLite table in WAL mode at synchronous=NORMAL, one transaction per
+// write, so a value outlives a kill of the process once Set returns and a crash never leaves a
+// half-written save. A file that is not a database, or whose kv is not the table this store
+// writes, is moved aside to <file>.corrupt-<n> and a fresh store starts; if no file can be used
+// at all, the store lives in memory for this run. Failures are logged.
 class SqliteStore final : public KeyValueStore {
 public:
     explicit SqliteStore(std::filesystem::path file);
@@ -39,9 +40,14 @@ private:
         void operator()(sqlite3_stmt* s) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+    // Outside SQLite's result codes.
+    static constexpr int kForeignShape = -1;
 
     // Returns an SQLite result code; on failure error gets the reason and nothing stays open.
     int Open(const std::string& name, std::string& error);
+    // SQLITE_OK when kv is missing or has this store's columns, kForeignShape when it is
+    // something else, or the SQLite error met while reading the schema.
+    int CheckShape(std::string& error) const;
     void Close();
     void MoveAside() const;
     // Steps a bound statement, or reports the failed binding; logs any failure.

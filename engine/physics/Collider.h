@@ -38,9 +38,11 @@ private:
     friend class Physics;
     friend class physics::TriggerSystem;
     Runtime* runtime_ = nullptr;
-    // Where the shape's centre was at the previous contact pass, for swept contacts.
-    glm::vec3 sweptFrom_{0.0f};
-    std::uint64_t sweptPass_ = 0;
+    // The shape and trigger flag at the last contact pass: the next one sweeps from its centre,
+    // and a collider that has not changed since keeps its pairs' answers.
+    physics::Shape passShape_;
+    bool passTrigger_ = false;
+    std::uint64_t lastPass_ = 0;
 };
 
 namespace physics::detail {

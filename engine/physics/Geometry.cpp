@@ -344,8 +344,26 @@ bool SweptOverlap(const Shape& x, const glm::vec3& dx, const Shape& y, const glm
     if (!(len > 1e-6f)) return Overlap(x, y);
     CastResult r;
     // A moving sphere is a ray against the other shape grown by its radius: exact at any step.
-    if (x.kind == ShapeKind::Sphere) return Cast(y, x.center - rel, rel / len, len, x.radius, r);
-    if (y.kind == ShapeKind::Sphere) return Cast(x, y.center + rel, -rel / len, len, y.radius, r);
+    // Against a sphere or a capsule that is a distance to a point or a segment, found directly.
+    if (x.kind == ShapeKind::Sphere || y.kind == ShapeKind::Sphere) {
+        const bool xMoves = x.kind == ShapeKind::Sphere;
+        const Shape& ball = xMoves ? x : y;
+        const Shape& other = xMoves ? y : x;
+        const glm::vec3 path = xMoves ? rel : -rel;
+        const glm::vec3 start = ball.center - path;
+        const float reach = ball.radius + other.radius;
+        if (other.kind == ShapeKind::Sphere)
+            return DistanceSqPointSegment(other.center, start, ball.center) <= reach * reach;
+        if (other.kind == ShapeKind::Capsule)
+            return DistanceSqSegmentSegment(start, ball.center, other.a, other.b) <= reach * reach;
+        // A box: most steps stay clear of it along one of its axes, which needs no cast.
+        const glm::vec3 from = ToLocal(other, start), to = ToLocal(other, ball.center);
+        const glm::vec3 lo = glm::min(from, to), hi = glm::max(from, to);
+        const glm::vec3 grown = other.halfExtents + ball.radius;
+        for (int i = 0; i < 3; ++i)
+            if (lo[i] > grown[i] || hi[i] < -grown[i]) return false;
+        return Cast(other, start, path / len, len, ball.radius, r);
+    }
     // Otherwise sample the step finely enough that neither shape can pass through the other.
     float step = std::max(0.5f * (x.Thickness() + y.Thickness()), 1e-3f);
     int n = std::clamp(int(std::ceil(len / step)), 1, 64);

@@ -1,8 +1,8 @@
 #include "engine/physics/TriggerSystem.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,63 +13,117 @@ namespace engine::physics {
 
 namespace {
 
-struct Entry {
-    Handle<Collider> handle;
-    Shape shape;
-    glm::vec3 moved;
-    glm::vec3 lo, hi;  // bounds of the whole step
-    const GameObject* object;
-    std::uint64_t id;
-    bool trigger;
-};
-
-bool BoundsTouch(const Entry& a, const Entry& b) {
-    return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y &&
-           a.lo.z <= b.hi.z && b.lo.z <= a.hi.z;
+bool SameShape(const Shape& x, const Shape& y) {
+    return x.kind == y.kind && x.center == y.center && x.rotation == y.rotation &&
+           x.halfExtents == y.halfExtents && x.radius == y.radius && x.a == y.a && x.b == y.b;
 }
 
 }  // namespace
 
+bool TriggerSystem::BoundsTouch(const Entry& p, const Entry& q) {
+    return p.lo.y <= q.hi.y && q.lo.y <= p.hi.y && p.lo.z <= q.hi.z && q.lo.z <= p.hi.z;
+}
+
+// Whether the spheres that hold the two shapes come within reach during the step: the exact tests
+// are far dearer, and most pairs whose bounds touch are turned away here.
+bool TriggerSystem::SpheresMeet(const Entry& p, const Entry& q) {
+    const glm::vec3 end = p.shape->center - q.shape->center;
+    const glm::vec3 start = end - (p.moved - q.moved);
+    // A hair wider than the spheres, so rounding never turns away a pair that just touches.
+    const float reach = (p.radius + q.radius) * 1.0001f + 1e-5f;
+    return DistanceSqPointSegment(glm::vec3(0.0f), start, end) <= reach * reach;
+}
+
 void TriggerSystem::Step(Runtime& runtime) {
     ++pass_;
-    std::vector<Entry> live;
-    for (Collider* c : detail::AllColliders()) {
-        if (c->runtime_ != &runtime || !c->isActiveAndEnabled()) continue;
-        Shape s = c->WorldShape();
-        glm::vec3 from =
-            c->sweptPass_ != 0 && c->sweptPass_ + 1 == pass_ ? c->sweptFrom_ : s.center;
-        c->sweptFrom_ = s.center;
-        c->sweptPass_ = pass_;
-        glm::vec3 r(s.BoundingRadius());
-        live.push_back({Handle<Collider>(c), s, s.center - from, glm::min(s.center, from) - r,
-                        glm::max(s.center, from) + r, &c->gameObject(), c->GetInstanceID(),
-                        c->isTrigger});
-    }
+    Collect(runtime);
+    FindPairs();
 
-    std::set<Key> now;
-    std::vector<std::pair<size_t, size_t>> entered;
-    for (size_t i = 0; i < live.size(); ++i) {
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            const Entry& a = live[i];
-            const Entry& b = live[j];
-            if (!(a.trigger || b.trigger) || a.object == b.object || !BoundsTouch(a, b)) continue;
-            if (!SweptOverlap(a.shape, a.moved, b.shape, b.moved)) continue;
-            Key key = std::minmax(a.id, b.id);
-            // Touching during the step makes the contact; only touching at its end keeps it, so
-            // a pair that passed through each other can meet again later.
-            if (Overlap(a.shape, b.shape)) now.insert(key);
-            if (!touching_.count(key)) entered.emplace_back(i, j);
-        }
-    }
-    touching_ = std::move(now);
-
-    // Callbacks may create, move, disable or destroy anything; handles keep this safe.
-    for (auto [i, j] : entered) {
-        Collider* a = live[i].handle.get();
-        Collider* b = live[j].handle.get();
+    // Callbacks may create, move, disable or destroy anything: from here on colliders are only
+    // reached through handles taken before the first of them runs.
+    if (entered_.empty()) return;
+    std::sort(entered_.begin(), entered_.end());
+    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> pairs;
+    pairs.reserve(entered_.size());
+    for (auto [i, j] : entered_) pairs.emplace_back(live_[i].collider, live_[j].collider);
+    entered_.clear();
+    for (auto& [ha, hb] : pairs) {
+        Collider* a = ha.get();
+        Collider* b = hb.get();
         if (!a || !b) continue;
         Enter(*a, *b);
     }
+}
+
+void TriggerSystem::Collect(Runtime& runtime) {
+    live_.clear();
+    for (Collider* c : detail::AllColliders()) {
+        if (c->runtime_ != &runtime || !c->isActiveAndEnabled()) continue;
+        const Shape s = c->WorldShape();
+        const bool counted = c->lastPass_ != 0 && c->lastPass_ + 1 == pass_;
+        const glm::vec3 from = counted ? c->passShape_.center : s.center;
+        const bool still =
+            counted && c->passTrigger_ == c->isTrigger && SameShape(c->passShape_, s);
+        c->passShape_ = s;
+        c->passTrigger_ = c->isTrigger;
+        c->lastPass_ = pass_;
+        const float radius = s.BoundingRadius();
+        const glm::vec3 r(radius);
+        live_.push_back({c, &c->passShape_, s.center - from, glm::min(s.center, from) - r,
+                         glm::max(s.center, from) + r, radius, &c->gameObject(), c->GetInstanceID(),
+                         c->isTrigger, still});
+    }
+}
+
+void TriggerSystem::FindPairs() {
+    byX_.clear();
+    triggers_.clear();
+    for (std::uint32_t i = 0; i < live_.size(); ++i)
+        byX_.push_back({live_[i].lo.x, live_[i].hi.x, i, live_[i].trigger});
+    std::sort(byX_.begin(), byX_.end(), [](const Span& x, const Span& y) {
+        return x.lo < y.lo || (x.lo == y.lo && x.entry < y.entry);
+    });
+    for (std::uint32_t m = 0; m < byX_.size(); ++m)
+        if (byX_[m].trigger) triggers_.push_back(m);
+
+    next_.clear();
+    // A pair counts only with a trigger in it, and most colliders are not triggers: each one
+    // meets the triggers after it in the sweep, and each trigger the other colliders after it.
+    size_t firstTriggerAfter = 0;
+    for (size_t m = 0; m < byX_.size(); ++m) {
+        const Span& sp = byX_[m];
+        if (firstTriggerAfter < triggers_.size() && triggers_[firstTriggerAfter] == m)
+            ++firstTriggerAfter;
+        for (size_t k = firstTriggerAfter; k < triggers_.size() && byX_[triggers_[k]].lo <= sp.hi;
+             ++k)
+            Test(sp.entry, byX_[triggers_[k]].entry);
+        if (!sp.trigger) continue;
+        for (size_t n = m + 1; n < byX_.size() && byX_[n].lo <= sp.hi; ++n)
+            if (!byX_[n].trigger) Test(sp.entry, byX_[n].entry);
+    }
+    std::sort(next_.begin(), next_.end());
+    std::swap(touching_, next_);
+}
+
+void TriggerSystem::Test(std::uint32_t i, std::uint32_t j) {
+    const Entry& p = live_[i];
+    const Entry& q = live_[j];
+    if (p.object == q.object || !BoundsTouch(p, q) || !SpheresMeet(p, q)) return;
+    const Key key = std::minmax(p.id, q.id);
+    if (p.still && q.still) {
+        // Nothing about the pair changed since it was last tested.
+        if (WasTouching(key)) next_.push_back(key);
+        return;
+    }
+    if (!SweptOverlap(*p.shape, p.moved, *q.shape, q.moved)) return;
+    // Touching during the step makes the contact; only touching at its end keeps it, so a pair
+    // that passed through each other can meet again later.
+    if (Overlap(*p.shape, *q.shape)) next_.push_back(key);
+    if (!WasTouching(key)) entered_.push_back(std::minmax(i, j));
+}
+
+bool TriggerSystem::WasTouching(const Key& key) const {
+    return std::binary_search(touching_.begin(), touching_.end(), key);
 }
 
 void TriggerSystem::Enter(Collider& a, Collider& b) {

@@ -267,6 +267,7 @@ void AdsController::OnRewardedAdHidden(const AdInfo&) {
 }
 
 void AdsController::OnBannerAdLoaded(const AdInfo& info) {
+    bannerLoaded_ = true;
     AdAnalytics::TrackAdRevenue(info.revenue, info.adUnitId, "BANNER", info.revenuePrecision,
                                 info.networkName, info.placement);
 }
@@ -310,6 +311,15 @@ void AdsController::ShowBanner() {
 void AdsController::HideBanner() {
     bannerWanted_ = false;
     if (adUnitsInitialized_ && !bannerAdUnitId.empty()) sdk_->HideBanner(bannerAdUnitId);
+}
+
+float AdsController::BottomBannerHeight() const {
+    using platform::ads::AdPosition;
+    const bool atBottom = bannerPosition == AdPosition::BottomLeft ||
+                          bannerPosition == AdPosition::BottomCenter ||
+                          bannerPosition == AdPosition::BottomRight;
+    const bool onScreen = adUnitsInitialized_ && bannerWanted_ && bannerLoaded_ && !isNoAd_;
+    return atBottom && onScreen ? bannerHeight : 0.0f;
 }
 
 void AdsController::ShowMREC() {

@@ -34,6 +34,8 @@ public:
     engine::Color bannerBackgroundColor = engine::Color::Black();
     platform::ads::AdPosition mrecPosition = platform::ads::AdPosition::Centered;
     bool useBannerCover = false;
+    // Canvas units (of the 1080 x 1920 reference) the banner strip takes at its edge of the screen.
+    float bannerHeight = 0.0f;
     bool isAgeRestrictedUser = false;
     bool doNotSell = false;
 
@@ -63,6 +65,9 @@ public:
     int interRetryAttempt() const { return interRetryAttempt_; }
     int rewardRetryAttempt() const { return rewardRetryAttempt_; }
     bool adUnitsInitialized() const { return adUnitsInitialized_; }
+    // How far the banner reaches up from the bottom edge while it is on screen there; 0 while no
+    // banner shows at the bottom. Controls laid out at the bottom keep above it.
+    float BottomBannerHeight() const;
     // Null before the controller woke.
     const AdsDataStore* prefsData() const { return prefsData_.get(); }
 
@@ -132,6 +137,7 @@ private:
     bool consentDialogOpen_ = false;
     bool rewardPending_ = false;  // a shown rewarded ad whose reward has not been paid yet
     bool bannerWanted_ = false;   // shown once created
+    bool bannerLoaded_ = false;   // a banner that filled once stays filled
     bool mrecWanted_ = false;
     std::uint64_t interRetry_ = 0;
     std::uint64_t rewardRetry_ = 0;

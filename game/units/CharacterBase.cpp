@@ -33,9 +33,7 @@ CharacterBase::CharacterBase() = default;
 CharacterBase::~CharacterBase() = default;
 
 void CharacterBase::Inject(engine::di::Resolver& resolver) {
-    // A unit without a board still fights (it logs the absence when dropped); everything else is
-    // part of every scene that makes units.
-    boardSetup = engine::Handle<BoardSetup>(resolver.TryResolve<BoardSetup>());
+    boardSetup = engine::Handle<BoardSetup>(&resolver.Resolve<BoardSetup>());
     effectHandler = engine::Handle<EffectHandler>(&resolver.Resolve<EffectHandler>());
     effectController = engine::Handle<EffectController>(&resolver.Resolve<EffectController>());
     anim = InterfaceHandle<ICharacterAnimation>(&resolver.Resolve<ICharacterAnimation>());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -169,6 +170,41 @@ TEST(SqliteStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(fs::exists(aside + "-wal"), hadWal);
         log.Clear();
         EXPECT_EQ(engine::SqliteStore(file).Get("coins", 0), 9);
+        EXPECT_FALSE(log.HasError());
+    }
+}
+
+// A database of its own, but its kv is not the table the store reads and writes.
+TEST(SqliteStore, ForeignShapedKvIsMovedAsideAndAFreshStoreStarts) {
+    const std::vector<std::pair<const char*, const char*>> shapes = {
+        {"other columns", "CREATE TABLE kv(k TEXT PRIMARY KEY, v)"},
+        {"key not the primary key", "CREATE TABLE kv(key TEXT, type INTEGER, value)"},
+        {"an extra column", "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value, at)"},
+        {"a view", "CREATE TABLE t(key, type, value); CREATE VIEW kv AS SELECT * FROM t"},
+    };
+    for (auto& [what, schema] : shapes) {
+        SCOPED_TRACE(what);
+        tl::test::TempDir dir;
+        const fs::path file = dir / "prefs.sqlite";
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const std::string original = tl::test::ReadFile(file);
+        const std::string aside = file.string() + ".corrupt-1";
+
+        engine::LogCapture log;
+        {
+            engine::SqliteStore s(file);
+            EXPECT_TRUE(log.HasError(file.string()));
+            EXPECT_TRUE(log.HasError(aside));
+            EXPECT_FALSE(log.HasError("for this run only"));
+            EXPECT_TRUE(s.Persistent());
+            s.Set("COIN", int64_t{42});
+        }
+        EXPECT_EQ(tl::test::ReadFile(aside), original);
+        log.Clear();
+        EXPECT_EQ(engine::SqliteStore(file).Get("COIN", int64_t{0}), 42);
         EXPECT_FALSE(log.HasError());
     }
 }

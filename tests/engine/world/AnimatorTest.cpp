@@ -177,6 +177,37 @@ TEST_F(WorldAnimator, ReenabledStartsFromTheDefaultStateKeepingParameters) {
     EXPECT_EQ(anim->currentStateName(), "Move");
 }
 
+// A controller that grows after animators have played it is seen whole by them.
+TEST_F(WorldAnimator, StatesTransitionsAndConditionsAddedAfterPlayTakeEffect) {
+    auto c = UnitController();
+    anim->SetController(c);
+    world.Step();
+    c->AddState("Fly", 10.0f, true);
+    auto& land = c->AddTransition("Fly", "Idle").AfterExitTime(0.5f);
+    c->AddTransition("Idle", "Fly");
+    world.Step();
+    EXPECT_EQ(anim->currentStateName(), "Fly");
+    land.WhenBool("isMoving", true);
+    world.StepSeconds(6.0f);  // past the exit time, but the new condition does not hold
+    EXPECT_EQ(anim->currentStateName(), "Fly");
+    anim->SetBool("isMoving", true);
+    world.Step();
+    EXPECT_EQ(anim->currentStateName(), "Idle");
+}
+
+TEST_F(WorldAnimator, ACopiedControllerPlaysOnAfterItsOriginalIsGone) {
+    auto original = UnitController();
+    anim->SetController(original);
+    world.Step();
+    auto copy = std::make_shared<AnimatorController>(*original);
+    anim->SetController(copy);
+    original.reset();
+    anim->SetTrigger("isAttacking");
+    world.StepSeconds(1.0f);  // the attack runs out and its exit time leads back to idle
+    EXPECT_EQ(hits.size(), 1u);
+    EXPECT_EQ(anim->currentStateName(), "Idle");
+}
+
 TEST_F(WorldAnimator, UnknownNamesAreLoggedAndChangeNothing) {
     LogCapture log;
     anim->SetBool("isFlying", true);

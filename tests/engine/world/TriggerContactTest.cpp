@@ -140,6 +140,41 @@ TEST_P(WorldTriggersSwept, FastMoverDoesNotTunnelThroughAThinPlate) {
 INSTANTIATE_TEST_SUITE_P(World, WorldTriggersSwept, ::testing::ValuesIn(kTunnelCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A small fast sphere crossing a thin post in one step, passing on either side of its axis (so
+// either collider comes first along x) near enough to touch or just too far.
+TEST_F(WorldTriggers, FastSphereMeetsAThinPostOnlyWithinReach) {
+    struct Case {
+        const char* post;
+        float x;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"capsule", -0.1f, true}, {"capsule", 0.1f, true}, {"capsule", -0.2f, false},
+        {"capsule", 0.2f, false}, {"sphere", -0.1f, true}, {"sphere", 0.1f, true},
+        {"sphere", -0.2f, false}, {"sphere", 0.2f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.post << " at x " << c.x);
+        // Reach: 0.05 + 0.1 from the post's axis.
+        Collider& post = std::string(c.post) == "capsule"
+                             ? static_cast<Collider&>(
+                                   AddCapsule("post", {0, 0, 0}, 0.1f, 3.0f, CapsuleCollider::Y))
+                             : AddSphere("post", {0, 0, 0}, 0.1f);
+        Listened(post);
+        auto& ball = Listened(AddSphere("ball", {c.x, 0.5f, -5}, 0.05f));
+        ball.isTrigger = true;
+        if (std::string(c.post) == "sphere") ball.transform().localPosition.y = 0.0f;
+        world.Step();
+        ASSERT_EQ(Take(), V{});
+        ball.transform().localPosition.z = 5.0f;
+        world.Step();
+        EXPECT_EQ(Take(), (c.touches ? V{"post<-ball", "ball<-post"} : V{}));
+        Destroy(post.gameObject());
+        Destroy(ball.gameObject());
+        world.Step();
+    }
+}
+
 TEST_F(WorldTriggers, PathThatPassesBesideThePlateDoesNotReport) {
     auto& mover = Listened(AddSphere("mover", {3, 0, -5}, 0.05f));
     mover.isTrigger = true;
@@ -148,6 +183,43 @@ TEST_F(WorldTriggers, PathThatPassesBesideThePlateDoesNotReport) {
     mover.transform().localPosition = {3, 0, 5};
     world.Step();
     EXPECT_EQ(Take(), V{});
+}
+
+// Neither collider moves, yet the pair changes: it must be tested again, not keep its answer.
+TEST_F(WorldTriggers, AStandingPairIsTestedAgainWhenAShapeOrTheTriggerFlagChanges) {
+    auto& zone = Listened(AddSphere("zone", {0, 0, 0}, 0.5f));
+    zone.isTrigger = true;
+    auto& unit = Listened(AddSphere("unit", {2, 0, 0}, 0.5f));
+    world.Step(3);
+    EXPECT_EQ(Take(), V{});
+    zone.radius = 1.6f;
+    world.Step();
+    EXPECT_EQ(Take(), (V{"zone<-unit", "unit<-zone"}));
+    world.Step(3);
+    EXPECT_EQ(Take(), V{});  // still touching, nothing moved: no second enter
+
+    // Without a trigger the pair is no contact; with one again it enters anew.
+    zone.isTrigger = false;
+    world.Step(2);
+    EXPECT_EQ(Take(), V{});
+    unit.isTrigger = true;
+    world.Step();
+    EXPECT_EQ(Take(), (V{"zone<-unit", "unit<-zone"}));
+}
+
+// Pairs enter in the order their colliders were created, whatever their places.
+TEST_F(WorldTriggers, PairsEnterInCreationOrderWhereverTheyStand) {
+    auto& mid = Listened(AddSphere("mid", {0, 0, 0}, 0.5f));
+    Listened(AddSphere("west", {-6, 0, 0}, 0.5f));
+    auto& east = Listened(AddSphere("east", {6, 0, 0}, 0.5f));
+    mid.isTrigger = true;
+    east.isTrigger = true;
+    world.Step();
+    EXPECT_EQ(Take(), V{});
+    // One step from east to west crosses mid and ends on west.
+    east.transform().localPosition = {-6.2f, 0, 0};
+    world.Step();
+    EXPECT_EQ(Take(), (V{"mid<-east", "east<-mid", "west<-east", "east<-west"}));
 }
 
 TEST_F(WorldTriggers, NewlyCountedCollidersAreNotSweptFromWhereTheyWere) {

@@ -18,6 +18,7 @@
 #include "game/units/EffectHandler.h"
 #include "game/units/ITargetChooser.h"
 #include "game/units/ManagementCharacterInfo.h"
+#include "game/units/TargetChoosingController.h"
 #include "tests/support/GameSceneWorld.h"
 
 namespace tl::test {
@@ -71,6 +72,46 @@ TEST(GamePlayInstallerTest, TheMatchControllerRefusesAContainerThatLacksWhatItNe
         ADD_FAILURE() << "no InjectError";
     } catch (const engine::di::InjectError& e) {
         EXPECT_NE(std::string(e.what()).find("BoardSetup"), std::string::npos) << e.what();
+    }
+}
+
+template <class T>
+void Without() {
+    if (T* found = engine::FindObjectOfType<T>()) engine::Destroy(*found);
+}
+
+// The real game scene with one component taken away before the scene is injected: the load
+// names the missing contract instead of a match that silently lacks a feature.
+TEST(GamePlayInstallerTest, TheGameSceneMissingARequiredComponentNamesIt) {
+    struct Case {
+        const char* contract;
+        void (*remove)();
+    };
+    const Case cases[] = {
+        {"BoardSetup", &Without<BoardSetup>},
+        {"ITargetChooser", &Without<TargetChoosingController>},
+        {"EffectHandler", &Without<EffectHandler>},
+        {"ManagementCharacterInfo", &Without<ManagementCharacterInfo>},
+        {"TutorialController", &Without<TutorialController>},
+        {"EffectController", &Without<EffectController>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contract);
+        GameSceneWorld w;
+        w.runtime().RegisterScene("GameSceneWithout", [&c] {
+            content::BuildGameScene();
+            c.remove();
+        });
+        engine::LogCapture log;
+        w.runtime().LoadSceneNow("GameSceneWithout");
+        w.Step(3);
+        bool named = false;
+        for (const engine::LogCapture::Line& line : log.Lines())
+            if (line.level == engine::LogLevel::Error &&
+                line.text.find("di: no source for") != std::string::npos &&
+                line.text.find(c.contract) != std::string::npos)
+                named = true;
+        EXPECT_TRUE(named) << (log.Lines().empty() ? "" : log.Lines().front().text);
     }
 }
 
