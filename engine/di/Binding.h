@@ -44,7 +44,7 @@ struct Binding {
     const std::type_info* contract;
     std::string id;
     Scope scope = Scope::Transient;
-    bool nonLazy = false;
+    bool createdAtOnce = false;
     Produce produce;
     Instance cached;
 };

@@ -31,7 +31,7 @@ public:
     // ---- sources
 
     // The first Impl in the scene, inactive objects included (in a sub-container: in its tree).
-    BindingBuilder& FromComponentInHierarchy() {
+    BindingBuilder& FoundInScene() {
         RequireComponent();
         b_->produce = [](const detail::Request& r, std::string& why) {
             Impl* found = nullptr;
@@ -47,7 +47,7 @@ public:
     }
 
     // The Impl on that object, looked up when resolved.
-    BindingBuilder& FromComponentOn(GameObject& object) {
+    BindingBuilder& FoundOn(GameObject& object) {
         RequireComponent();
         b_->produce = [target = Handle<GameObject>(object)](const detail::Request&,
                                                             std::string& why) {
@@ -60,7 +60,7 @@ public:
     }
 
     // The first Impl on the receiving object or below it.
-    BindingBuilder& FromComponentInChildren(bool includeInactive = false) {
+    BindingBuilder& FoundUnder(bool includeInactive = false) {
         RequireComponent();
         b_->produce = [includeInactive](const detail::Request& r, std::string& why) {
             Impl* found = nullptr;
@@ -73,8 +73,8 @@ public:
         return *this;
     }
 
-    // A new Impl added to that object on each resolution (once, when single).
-    BindingBuilder& FromNewComponentOn(GameObject& object) {
+    // A new Impl added to that object on each resolution (once, when shared).
+    BindingBuilder& AddedTo(GameObject& object) {
         RequireComponent();
         static_assert(std::is_default_constructible_v<Impl>, "a new component needs Impl()");
         b_->produce = [target = Handle<GameObject>(object)](const detail::Request&,
@@ -86,7 +86,7 @@ public:
     }
 
     // A component that already exists.
-    BindingBuilder& FromInstance(Impl& component) requires std::is_base_of_v<Component, Impl> {
+    BindingBuilder& UsingObject(Impl& component) requires std::is_base_of_v<Component, Impl> {
         b_->produce = [target = Handle<Impl>(component)](const detail::Request&, std::string& why) {
             if (!target.alive()) why = "the instance is gone";
             return Of(target.alive() ? target.get() : nullptr);
@@ -95,7 +95,7 @@ public:
     }
 
     // A plain object shared by everyone who resolves the contract.
-    BindingBuilder& FromInstance(std::shared_ptr<Impl> object) {
+    BindingBuilder& UsingObject(std::shared_ptr<Impl> object) {
         RequirePlain();
         b_->produce = [object](const detail::Request&, std::string& why) {
             detail::Instance i;
@@ -109,11 +109,11 @@ public:
 
     // A plain object built by the container: Impl(Resolver&) when it has that constructor, so it
     // can resolve what it needs, else Impl().
-    BindingBuilder& FromNew() {
+    BindingBuilder& MadeFresh() {
         RequirePlain();
         static_assert(
             std::is_constructible_v<Impl, Resolver&> || std::is_default_constructible_v<Impl>,
-            "FromNew needs Impl(Resolver&) or Impl()");
+            "MadeFresh needs Impl(Resolver&) or Impl()");
         b_->produce = [](const detail::Request& r, std::string&) {
             std::shared_ptr<Impl> made;
             if constexpr (std::is_constructible_v<Impl, Resolver&>) {
@@ -133,20 +133,20 @@ public:
 
     // ---- scope, id, creation
 
-    BindingBuilder& AsSingle() {
+    BindingBuilder& Shared() {
         b_->scope = detail::Scope::Single;
         return *this;
     }
-    BindingBuilder& AsTransient() {
+    BindingBuilder& PerResolve() {
         b_->scope = detail::Scope::Transient;
         return *this;
     }
-    BindingBuilder& WithId(std::string id) {
+    BindingBuilder& Named(std::string id) {
         b_->id = std::move(id);
         return *this;
     }
-    BindingBuilder& NonLazy() {
-        b_->nonLazy = true;
+    BindingBuilder& CreatedAtOnce() {
+        b_->createdAtOnce = true;
         return *this;
     }
 
@@ -156,7 +156,7 @@ private:
     }
     static void RequirePlain() {
         static_assert(!std::is_base_of_v<Component, Impl>,
-                      "components come from objects: use FromComponentOn or FromNewComponentOn");
+                      "components come from objects: use FoundOn or AddedTo");
     }
     static GameObject* Live(const Handle<GameObject>& h, std::string& why) {
         if (h.alive()) return h.get();
@@ -176,7 +176,7 @@ private:
     detail::Binding* b_;
 };
 
-// Container::BindFactory(id).FromTemplate(t): a Factory<Product> under that id.
+// Container::BindTemplateFactory(id).FromTemplate(t): a Factory<Product> under that id.
 template <class Product>
 class FactoryBuilder {
 public:
@@ -186,8 +186,7 @@ public:
     BindingBuilder<Factory<Product>> FromTemplate(TemplateRef tmpl) {
         if (!tmpl) throw InjectError("di: no template for " + Describe(*b_->contract, b_->id));
         BindingBuilder<Factory<Product>> builder(*b_);
-        builder.FromInstance(std::make_shared<Factory<Product>>(std::move(tmpl), b_->id))
-            .AsSingle();
+        builder.UsingObject(std::make_shared<Factory<Product>>(std::move(tmpl), b_->id)).Shared();
         return builder;
     }
 

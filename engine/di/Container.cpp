@@ -98,10 +98,10 @@ detail::Instance Container::Produce(detail::Binding& b, GameObject* receiver, Re
     return i;
 }
 
-void Container::ResolveNonLazy() {
+void Container::ResolveCreatedAtOnce() {
     for (size_t i = 0; i < bindings_.size(); ++i) {
         detail::Binding& b = *bindings_[i];
-        if (b.nonLazy) SafeCall("Inject", [&] { Produce(b, nullptr, Resolver::Mode::Ref); });
+        if (b.createdAtOnce) SafeCall("Inject", [&] { Produce(b, nullptr, Resolver::Mode::Ref); });
     }
 }
 
@@ -165,8 +165,8 @@ void Container::Collect(GameObject& g, Container* by, std::vector<Target>& targe
 void Container::Run(Container* first, std::vector<Target>& targets,
                     std::vector<std::shared_ptr<Container>>& made) {
     // Every created-at-once binding exists before the first Inject (and so before any Awake).
-    if (first) first->ResolveNonLazy();
-    for (auto& sub : made) sub->ResolveNonLazy();
+    if (first) first->ResolveCreatedAtOnce();
+    for (auto& sub : made) sub->ResolveCreatedAtOnce();
     for (auto& t : targets)
         if (t.component.alive()) t.by->Inject(*t.component);
 }

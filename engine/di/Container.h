@@ -27,14 +27,14 @@ public:
     Container& operator=(const Container&) = delete;
 
     // ---- bindings
-    // Bind<Contract>().To<Impl>().<source>().AsSingle()/AsTransient().WithId(..).NonLazy()
-    // Transient unless AsSingle is given.
+    // Bind<Contract>().To<Impl>().<source>().Shared()/PerResolve().Named(..).CreatedAtOnce()
+    // Transient unless Shared is given.
     template <class Contract>
     BindingBuilder<Contract> Bind() {
         return BindingBuilder<Contract>(Add(typeid(Contract)));
     }
     template <class Product>
-    FactoryBuilder<Product> BindFactory(std::string id) {
+    FactoryBuilder<Product> BindTemplateFactory(std::string id) {
         detail::Binding& b = Add(typeid(Factory<Product>));
         b.id = std::move(id);
         return FactoryBuilder<Product>(b);
@@ -62,8 +62,8 @@ public:
     // The instantiated tree a sub-container serves; null for a scene's container.
     GameObject* root() const { return root_.get(); }
 
-    // Resolves the NonLazy bindings; a failure is logged and the others still run.
-    void ResolveNonLazy();
+    // Resolves the CreatedAtOnce bindings; a failure is logged and the others still run.
+    void ResolveCreatedAtOnce();
     // Calls c.Inject through this container, at an exception boundary.
     void Inject(Component& c);
 

@@ -1,6 +1,7 @@
 #pragma once
-// Makes new instances of one template, bound by id text (BindFactory). The new tree is injected
-// by the scene's container, through the template's own sub-container, before its Awakes run.
+// Makes new instances of one template, bound by id text (BindTemplateFactory). The new tree is
+// injected by the scene's container, through the template's own sub-container, before its Awakes
+// run.
 #include <string>
 #include <type_traits>
 

@@ -7,10 +7,7 @@
 void CharacterInstaller::InstallBindings(engine::di::Container& container) {
     engine::GameObject* anim = gobjAnim.get();
     if (!anim) return;
-    container.Bind<ICharacterAnimation>()
-        .To<CharacterAnimation>()
-        .FromNewComponentOn(*anim)
-        .AsTransient();
+    container.Bind<ICharacterAnimation>().To<CharacterAnimation>().AddedTo(*anim).PerResolve();
 }
 
 void CharacterInstaller::InstallOnRoot(engine::di::Container& container) {

@@ -42,40 +42,40 @@ const DataPrefabsScpiptTable& GamePlayInstaller::ChosenTable(int themeGame) cons
 }
 
 void GamePlayInstaller::InstallBindings(engine::di::Container& c) {
-    c.Bind<AudioController>().FromComponentInHierarchy().AsSingle().NonLazy();
+    c.Bind<AudioController>().FoundInScene().Shared().CreatedAtOnce();
     c.Bind<ICharacterAnimation>()
         .To<CharacterAnimation>()
-        .FromComponentInChildren(static_cast<bool>(shortCharacterPrefab))
-        .AsTransient();
-    c.Bind<InputHandler>().FromComponentInHierarchy().AsSingle();
-    c.Bind<GamePlayController>().FromComponentOn(Required(gameplayObj, "gameplayObj")).AsSingle();
-    c.Bind<ITargetChooser>().To<TargetChoosingController>().FromComponentInHierarchy().AsSingle();
-    c.Bind<BoardSetup>().FromComponentOn(Required(boardGrid, "boardGrid")).AsSingle();
-    c.Bind<EffectHandler>().FromComponentOn(Required(gobjFxHandler, "gobjFxHandler")).AsSingle();
+        .FoundUnder(static_cast<bool>(shortCharacterPrefab))
+        .PerResolve();
+    c.Bind<InputHandler>().FoundInScene().Shared();
+    c.Bind<GamePlayController>().FoundOn(Required(gameplayObj, "gameplayObj")).Shared();
+    c.Bind<ITargetChooser>().To<TargetChoosingController>().FoundInScene().Shared();
+    c.Bind<BoardSetup>().FoundOn(Required(boardGrid, "boardGrid")).Shared();
+    c.Bind<EffectHandler>().FoundOn(Required(gobjFxHandler, "gobjFxHandler")).Shared();
     c.Bind<ManagementCharacterInfo>()
-        .FromComponentOn(Required(gobjInfoCharManager, "gobjInfoCharManager"))
-        .AsSingle();
+        .FoundOn(Required(gobjInfoCharManager, "gobjInfoCharManager"))
+        .Shared();
     c.Bind<UIController>()
-        .FromComponentOn(Required(gobjUIController, "gobjUIController"))
-        .AsSingle()
-        .NonLazy();
+        .FoundOn(Required(gobjUIController, "gobjUIController"))
+        .Shared()
+        .CreatedAtOnce();
     c.Bind<IEnvironmentController>()
         .To<EnvironmentController>()
-        .FromComponentOn(Required(gobjEnvironment, "gobjEnvironment"))
-        .AsSingle()
-        .NonLazy();
+        .FoundOn(Required(gobjEnvironment, "gobjEnvironment"))
+        .Shared()
+        .CreatedAtOnce();
     c.Bind<CameraController>()
-        .FromComponentOn(Required(gobjMainCamera, "gobjMainCamera"))
-        .AsSingle()
-        .NonLazy();
+        .FoundOn(Required(gobjMainCamera, "gobjMainCamera"))
+        .Shared()
+        .CreatedAtOnce();
     c.Bind<CurrencyController>()
-        .FromComponentOn(Required(gobjCurrencyController, "gobjCurrencyController"))
-        .AsSingle()
-        .NonLazy();
-    c.Bind<TutorialController>().FromComponentInHierarchy().AsSingle();
-    c.Bind<EffectController>().FromComponentInHierarchy().AsSingle();
-    c.Bind<UIScreenFade>().FromComponentInHierarchy().AsSingle();
-    c.Bind<CharacterAdsController>().FromComponentInHierarchy().AsSingle();
+        .FoundOn(Required(gobjCurrencyController, "gobjCurrencyController"))
+        .Shared()
+        .CreatedAtOnce();
+    c.Bind<TutorialController>().FoundInScene().Shared();
+    c.Bind<EffectController>().FoundInScene().Shared();
+    c.Bind<UIScreenFade>().FoundInScene().Shared();
+    c.Bind<CharacterAdsController>().FoundInScene().Shared();
     BindCharacterFactories(c);
 }
 
@@ -94,11 +94,11 @@ void GamePlayInstaller::BindCharacterFactories(engine::di::Container& c) {
         return found;
     };
     for (size_t i = 0; i < n; ++i) {
-        c.BindFactory<CharacterBase>(engine::Format("ShortLevel{0}", i + 1))
+        c.BindTemplateFactory<CharacterBase>(engine::Format("ShortLevel{0}", i + 1))
             .FromTemplate(find(table.dataCharacterShort, i))
-            .NonLazy();
-        c.BindFactory<CharacterBase>(engine::Format("LongLevel{0}", i + 1))
+            .CreatedAtOnce();
+        c.BindTemplateFactory<CharacterBase>(engine::Format("LongLevel{0}", i + 1))
             .FromTemplate(find(table.dataCharacterLong, i))
-            .NonLazy();
+            .CreatedAtOnce();
     }
 }

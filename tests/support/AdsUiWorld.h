@@ -86,9 +86,8 @@ private:
         for (CharacterRewardAds* m : models)
             (m->gameObject().name() == "CharacterDragon" ? dragon_ : witch_) =
                 engine::Handle<CharacterRewardAds>(m);
-        engine::di::InstallScene([&uiObj](engine::di::Container& c) {
-            c.Bind<UIController>().FromComponentOn(uiObj).AsSingle();
-        });
+        engine::di::InstallScene(
+            [&uiObj](engine::di::Container& c) { c.Bind<UIController>().FoundOn(uiObj).Shared(); });
     }
 
     engine::Handle<CharacterAdsController> controller_;

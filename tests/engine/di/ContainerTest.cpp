@@ -117,7 +117,7 @@ TemplateRef UnitTemplate(const std::string& name) {
         },
         [](Container& c) {
             GameObject& body = *c.root()->children().front();
-            c.Bind<IAnim>().To<Anim>().FromNewComponentOn(body).AsTransient();
+            c.Bind<IAnim>().To<Anim>().AddedTo(body).PerResolve();
         });
 }
 
@@ -133,7 +133,7 @@ TEST_F(DiSourceTest, FromHierarchyFindsComponentsOnInactiveObjects) {
         auto& off = GameObject::Create("off");
         off.SetActive(false);
         deep = &GameObject::Create("child", &off).AddComponent<Audio>();
-        InstallScene([](Container& c) { c.Bind<Audio>().FromComponentInHierarchy().AsSingle(); });
+        InstallScene([](Container& c) { c.Bind<Audio>().FoundInScene().Shared(); });
     });
     EXPECT_EQ(got, deep);
 }
@@ -146,7 +146,7 @@ TEST_F(DiSourceTest, FromComponentOnUsesThatObjectOnly) {
         auto& board = GameObject::Create("board");
         onBoard = &board.AddComponent<Audio>();
         AddProbe("p", [&](Resolver& r) { got = &r.Resolve<Audio>(); });
-        InstallScene([&](Container& c) { c.Bind<Audio>().FromComponentOn(board).AsSingle(); });
+        InstallScene([&](Container& c) { c.Bind<Audio>().FoundOn(board).Shared(); });
     });
     EXPECT_EQ(got, onBoard);
 }
@@ -168,9 +168,8 @@ TEST_F(DiSourceTest, FromComponentInChildrenSearchesUnderTheReceiver) {
             auto& child = GameObject::Create("child", &p.gameObject());
             child.SetActive(!k.inactiveChild);
             mine = &child.AddComponent<Anim>();
-            InstallScene([&](Container& c) {
-                c.Bind<IAnim>().To<Anim>().FromComponentInChildren(k.includeInactive);
-            });
+            InstallScene(
+                [&](Container& c) { c.Bind<IAnim>().To<Anim>().FoundUnder(k.includeInactive); });
         });
         if (!k.found) {
             EXPECT_EQ(got, nullptr);
@@ -187,7 +186,7 @@ TEST_F(DiSourceTest, FromNewComponentOnAddsToThatObject) {
     Load([&] {
         target = &GameObject::Create("target");
         AddProbe("p", [&](Resolver& r) { got = &r.Resolve<Audio>(); });
-        InstallScene([&](Container& c) { c.Bind<Audio>().FromNewComponentOn(*target).AsSingle(); });
+        InstallScene([&](Container& c) { c.Bind<Audio>().AddedTo(*target).Shared(); });
     });
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(target->GetComponent<Audio>(), got);
@@ -197,8 +196,8 @@ TEST_F(DiSourceTest, FromInstanceSharesTheObjectAndFromNewResolvesItsOwnNeeds) {
     auto clock = std::make_shared<Clock>();
     Load([&] {
         InstallScene([&](Container& c) {
-            c.Bind<Clock>().FromInstance(clock);
-            c.Bind<Score>().FromNew().AsSingle();
+            c.Bind<Clock>().UsingObject(clock);
+            c.Bind<Score>().MadeFresh().Shared();
         });
     });
     EXPECT_EQ(&scene().Resolve<Clock>(), clock.get());
@@ -231,11 +230,11 @@ TEST_F(DiScopeTest, SingleIsSharedTransientIsNewPerResolution) {
                 });
             InstallScene([&](Container& c) {
                 if (k.component) {
-                    auto b = c.Bind<Audio>().FromNewComponentOn(*target);
-                    k.single ? b.AsSingle() : b.AsTransient();
+                    auto b = c.Bind<Audio>().AddedTo(*target);
+                    k.single ? b.Shared() : b.PerResolve();
                 } else {
-                    auto b = c.Bind<Lazy>().FromNew();
-                    k.single ? b.AsSingle() : b.AsTransient();
+                    auto b = c.Bind<Lazy>().MadeFresh();
+                    k.single ? b.Shared() : b.PerResolve();
                 }
             });
         });
@@ -256,9 +255,9 @@ TEST_F(DiScopeTest, IdsSelectTheirOwnBinding) {
         auto& c = GameObject::Create("c");
         plain = &c.AddComponent<Audio>();
         InstallScene([&](Container& k) {
-            k.Bind<Audio>().FromComponentOn(a).WithId("left").AsSingle();
-            k.Bind<Audio>().WithId("right").FromComponentOn(b).AsSingle();
-            k.Bind<Audio>().FromComponentOn(c).AsSingle();
+            k.Bind<Audio>().FoundOn(a).Named("left").Shared();
+            k.Bind<Audio>().Named("right").FoundOn(b).Shared();
+            k.Bind<Audio>().FoundOn(c).Shared();
         });
     });
     EXPECT_EQ(&scene().Resolve<Audio>("left"), left);
@@ -269,9 +268,9 @@ TEST_F(DiScopeTest, IdsSelectTheirOwnBinding) {
 
 // ---------------------------------------------------------------- created at once
 
-class DiNonLazyTest : public DiFixture {};
+class DiCreatedAtOnceTest : public DiFixture {};
 
-TEST_F(DiNonLazyTest, CreatedAtOnceBeforeAnyInjectOrAwakeAndLazyOnlyWhenAsked) {
+TEST_F(DiCreatedAtOnceTest, CreatedAtOnceBeforeAnyInjectOrAwakeAndLazyOnlyWhenAsked) {
     LogCapture cap;
     Load([&] {
         AddProbe("a", {});
@@ -280,10 +279,10 @@ TEST_F(DiNonLazyTest, CreatedAtOnceBeforeAnyInjectOrAwakeAndLazyOnlyWhenAsked) {
         off.AddComponent<Probe>();
         auto& board = GameObject::Create("board");
         InstallScene([&](Container& c) {
-            c.Bind<Clock>().FromNew().AsSingle();
-            c.Bind<Score>().FromNew().AsSingle().NonLazy();
-            c.Bind<Lazy>().FromNew().AsSingle();
-            c.Bind<GamePlayController>().FromComponentOn(board).AsSingle().NonLazy();
+            c.Bind<Clock>().MadeFresh().Shared();
+            c.Bind<Score>().MadeFresh().Shared().CreatedAtOnce();
+            c.Bind<Lazy>().MadeFresh().Shared();
+            c.Bind<GamePlayController>().FoundOn(board).Shared().CreatedAtOnce();
         });
     });
     // Inactive objects are injected too; they wake later.
@@ -296,9 +295,10 @@ TEST_F(DiNonLazyTest, CreatedAtOnceBeforeAnyInjectOrAwakeAndLazyOnlyWhenAsked) {
     EXPECT_EQ(Take(), (V{"Lazy.ctor"}));
 }
 
-TEST_F(DiNonLazyTest, EachSceneLoadBuildsAFreshContainer) {
-    Load(
-        [&] { InstallScene([](Container& c) { c.Bind<Lazy>().FromNew().AsSingle().NonLazy(); }); });
+TEST_F(DiCreatedAtOnceTest, EachSceneLoadBuildsAFreshContainer) {
+    Load([&] {
+        InstallScene([](Container& c) { c.Bind<Lazy>().MadeFresh().Shared().CreatedAtOnce(); });
+    });
     Container* first = &scene();
     world.runtime().LoadSceneNow("S");
     EXPECT_NE(&scene(), first);
@@ -320,42 +320,40 @@ TEST_F(DiErrorTest, MessagesNameTheContractAndId) {
          {},
          [](Container& c) { c.Resolve<GamePlayController>(); }},
         {"di: no binding for 'ditest::Audio' (id \"right\")",
-         [](Container& c, GameObject& b) { c.Bind<Audio>().FromComponentOn(b).WithId("left"); },
+         [](Container& c, GameObject& b) { c.Bind<Audio>().FoundOn(b).Named("left"); },
          [](Container& c) { c.Resolve<Audio>("right"); }},
         {"di: no source for 'ditest::Audio' (id \"\"): no 'ditest::Audio' on object 'board'",
-         [](Container& c, GameObject& b) { c.Bind<Audio>().FromComponentOn(b); },
+         [](Container& c, GameObject& b) { c.Bind<Audio>().FoundOn(b); },
          [](Container& c) { c.Resolve<Audio>(); }},
         {"di: no source for 'ditest::IAnim' (id \"x\"): no 'ditest::Anim' in the hierarchy",
-         [](Container& c, GameObject&) {
-             c.Bind<IAnim>().To<Anim>().FromComponentInHierarchy().WithId("x");
-         },
+         [](Container& c, GameObject&) { c.Bind<IAnim>().To<Anim>().FoundInScene().Named("x"); },
          [](Container& c) { c.Resolve<IAnim>("x"); }},
         {"di: no source for 'ditest::Audio' (id \"\"): it has no source",
-         [](Container& c, GameObject&) { c.Bind<Audio>().AsSingle(); },
+         [](Container& c, GameObject&) { c.Bind<Audio>().Shared(); },
          [](Container& c) { c.Resolve<Audio>(); }},
         {"di: no source for 'ditest::Audio' (id \"\"): its object is gone",
          [](Container& c, GameObject& b) {
-             c.Bind<Audio>().FromNewComponentOn(b);
+             c.Bind<Audio>().AddedTo(b);
              Destroy(b);
          },
          [](Container& c) { c.Resolve<Audio>(); }},
         {"di: cycle resolving 'ditest::CycleA' (id \"\") -> 'ditest::CycleB' (id \"\") -> "
          "'ditest::CycleA' (id \"\")",
          [](Container& c, GameObject&) {
-             c.Bind<CycleA>().FromNew().AsSingle();
-             c.Bind<CycleB>().FromNew();
+             c.Bind<CycleA>().MadeFresh().Shared();
+             c.Bind<CycleB>().MadeFresh();
          },
          [](Container& c) { c.Resolve<CycleA>(); }},
         {"di: two bindings for 'ditest::Lazy' (id \"\")",
          [](Container& c, GameObject&) {
-             c.Bind<Lazy>().FromNew();
-             c.Bind<Lazy>().FromNew();
+             c.Bind<Lazy>().MadeFresh();
+             c.Bind<Lazy>().MadeFresh();
          },
          [](Container& c) { c.Resolve<Lazy>(); }},
         {"di: 'ditest::Audio' (id \"\") is a component; resolve it by reference",
          [](Container& c, GameObject& b) {
              b.AddComponent<Audio>();
-             c.Bind<Audio>().FromComponentOn(b);
+             c.Bind<Audio>().FoundOn(b);
          },
          [](Container& c) { c.ResolveShared<Audio>(); }},
     };
@@ -383,7 +381,7 @@ TEST_F(DiErrorTest, FailedInjectIsLoggedAndTheSceneGoesOn) {
         GameObject::Create("audio").AddComponent<Audio>();
         AddProbe("broken", [](Resolver& r) { r.Resolve<GamePlayController>(); });
         AddProbe("fine", [&](Resolver& r) { otherGotIt = r.TryResolve<Audio>() != nullptr; });
-        InstallScene([](Container& c) { c.Bind<Audio>().FromComponentInHierarchy().AsSingle(); });
+        InstallScene([](Container& c) { c.Bind<Audio>().FoundInScene().Shared(); });
     });
     EXPECT_TRUE(cap.HasError("Inject: di: no binding for 'ditest::GamePlayController' (id \"\")"));
     EXPECT_TRUE(otherGotIt);
@@ -408,8 +406,8 @@ TEST_F(DiSubContainerTest, TemplateBindingsAnswerFirstThenTheScene) {
             AddProbe("p", [&](Resolver& r) { probeGot = &r.Resolve<IAnim>(); });
             if (duringBuild) unit = Instantiate(unitT).GetComponent<Unit>();
             InstallScene([](Container& c) {
-                c.Bind<Audio>().FromComponentInHierarchy().AsSingle();
-                c.Bind<IAnim>().To<Anim>().FromComponentInHierarchy().AsTransient();
+                c.Bind<Audio>().FoundInScene().Shared();
+                c.Bind<IAnim>().To<Anim>().FoundInScene().PerResolve();
             });
         });
         if (!duringBuild) unit = Instantiate(unitT).GetComponent<Unit>();
@@ -428,8 +426,8 @@ TEST_F(DiSubContainerTest, ComponentsAddedLaterUseTheNearestContainer) {
         sceneAnim = &GameObject::Create("anim").AddComponent<Anim>();
         GameObject::Create("audio").AddComponent<Audio>();
         InstallScene([](Container& c) {
-            c.Bind<Audio>().FromComponentInHierarchy().AsSingle();
-            c.Bind<IAnim>().To<Anim>().FromComponentInHierarchy().AsTransient();
+            c.Bind<Audio>().FoundInScene().Shared();
+            c.Bind<IAnim>().To<Anim>().FoundInScene().PerResolve();
         });
     });
     GameObject& unit = Instantiate(UnitTemplate("unit"));
@@ -453,11 +451,11 @@ TEST_F(DiFactoryTest, FactoriesByIdMakeInjectedUnitsOfTheirTemplate) {
     Load([&] {
         audio = &GameObject::Create("audio").AddComponent<Audio>();
         InstallScene([&](Container& c) {
-            c.Bind<Audio>().FromComponentInHierarchy().AsSingle();
+            c.Bind<Audio>().FoundInScene().Shared();
             for (int i = 0; i < 3; ++i)
-                c.BindFactory<Unit>(Format("ShortLevel{0}", i + 1))
+                c.BindTemplateFactory<Unit>(Format("ShortLevel{0}", i + 1))
                     .FromTemplate(templates[i])
-                    .NonLazy();
+                    .CreatedAtOnce();
         });
     });
     Take();
@@ -482,8 +480,8 @@ TEST_F(DiFactoryTest, MissingTemplateOrProductIsReported) {
     TemplateRef empty = MakeTemplate("empty", [](GameObject&) {});
     Load([&] {
         InstallScene([&](Container& c) {
-            c.BindFactory<Unit>("Empty").FromTemplate(empty);
-            c.BindFactory<Unit>("ShortLevel9").FromTemplate(nullptr);
+            c.BindTemplateFactory<Unit>("Empty").FromTemplate(empty);
+            c.BindTemplateFactory<Unit>("ShortLevel9").FromTemplate(nullptr);
         });
     });
     EXPECT_TRUE(cap.HasError(
@@ -509,7 +507,7 @@ TEST_F(DiCacheTest, DestroyedSingleResolvesAgainFromItsSourceOrThrows) {
     Load([&] {
         first = &GameObject::Create("first");
         first->AddComponent<Audio>();
-        InstallScene([](Container& c) { c.Bind<Audio>().FromComponentInHierarchy().AsSingle(); });
+        InstallScene([](Container& c) { c.Bind<Audio>().FoundInScene().Shared(); });
     });
     EXPECT_EQ(&scene().Resolve<Audio>(), first->GetComponent<Audio>());
     Destroy(*first);
