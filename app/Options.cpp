@@ -54,11 +54,11 @@ bool ParseReal(std::string_view text, double& out) {
     }
 }
 
-std::optional<platform::ads::ConsentDialogState> ConsentStateNamed(std::string_view name) {
-    using platform::ads::ConsentDialogState;
-    if (name == "applies") return ConsentDialogState::Applies;
-    if (name == "does-not-apply") return ConsentDialogState::DoesNotApply;
-    if (name == "undetermined") return ConsentDialogState::Undetermined;
+std::optional<platform::ads::ConsentRule> ConsentStateNamed(std::string_view name) {
+    using platform::ads::ConsentRule;
+    if (name == "applies") return ConsentRule::Applies;
+    if (name == "does-not-apply") return ConsentRule::DoesNotApply;
+    if (name == "undetermined") return ConsentRule::Undetermined;
     return std::nullopt;
 }
 

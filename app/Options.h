@@ -23,7 +23,7 @@ struct Options {
     std::optional<double> adFill;  // 0..1
     bool adLoadFail = false;
     // What the local ad network reports about the consent dialog; empty: it does not apply.
-    std::optional<platform::ads::ConsentDialogState> adConsent;
+    std::optional<platform::ads::ConsentRule> adConsent;
     std::string scene;  // empty: the first scene
     bool debugLog = false;
     bool help = false;

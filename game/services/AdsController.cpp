@@ -62,14 +62,14 @@ void AdsController::OnAwake() {
     if (!IsWellFormedSdkKey(apiKey))
         engine::Log::Warning(apiKey.empty() ? "Ad SDK key is not configured"
                                             : "Ad SDK key is malformed");
-    sdk_->SetIsAgeRestrictedUser(isAgeRestrictedUser);
-    sdk_->SetDoNotSell(doNotSell);
-    sdk_->SetSdkKey(apiKey);
-    sdk_->InitializeSdk();
+    sdk_->SetUserIsMinor(isAgeRestrictedUser);
+    sdk_->SetDataSaleRefused(doNotSell);
+    sdk_->SetAccessKey(apiKey);
+    sdk_->StartService();
 }
 
 void AdsController::Start() {
-    if (auto analytics = Services::Analytics()) analytics->SubscribeAdImpressions();
+    if (auto analytics = Services::Analytics()) analytics->ListenToAdImpressions();
 }
 
 void AdsController::OnDestroy() {
@@ -90,14 +90,14 @@ void AdsController::HandleSdkInitialized(const platform::ads::SdkConfiguration& 
     engine::Log::Info("Ad SDK initialized");
     // The SDK may report readiness more than once; the units are set up only the first time.
     if (adUnitsInitialized_ || consentDialogOpen_) return;
-    using platform::ads::ConsentDialogState;
-    if (configuration.consentDialogState == ConsentDialogState::DoesNotApply) {
-        sdk_->SetHasUserConsent(false);
-    } else if (configuration.consentDialogState == ConsentDialogState::Applies &&
+    using platform::ads::ConsentRule;
+    if (configuration.consentDialogState == ConsentRule::DoesNotApply) {
+        sdk_->SetConsentGiven(false);
+    } else if (configuration.consentDialogState == ConsentRule::Applies &&
                !prefsData_->consentShown()) {
-        sdk_->SetHasUserConsent(true);
+        sdk_->SetConsentGiven(true);
         consentDialogOpen_ = true;
-        sdk_->ShowConsentDialog();
+        sdk_->AskForConsent();
         // The flag is saved when the player closes the dialog, so a game closed while it is
         // open shows it again on the next start.
         return;
@@ -148,9 +148,9 @@ void AdsController::InitializeRewardedAds() {
 void AdsController::InitializeBannerAds() {
     if (bannerAdUnitId.empty()) return;
     Listen(sdk_->banner.onLoaded, &AdsController::OnBannerAdLoaded);
-    sdk_->CreateBanner(bannerAdUnitId, bannerPosition);
-    if (useBannerAdaptive) sdk_->SetBannerExtraParameter(bannerAdUnitId, "adaptive_banner", "true");
-    sdk_->SetBannerBackgroundColor(bannerAdUnitId, engine::Color::Clear());
+    sdk_->PlaceBanner(bannerAdUnitId, bannerPosition);
+    if (useBannerAdaptive) sdk_->SetBannerOption(bannerAdUnitId, "adaptive_banner", "true");
+    sdk_->SetBannerFill(bannerAdUnitId, engine::Color::Clear());
     // A remote update may have asked for the banner before the SDK was ready.
     if (bannerWanted_) sdk_->ShowBanner(bannerAdUnitId);
 }
@@ -158,8 +158,8 @@ void AdsController::InitializeBannerAds() {
 void AdsController::InitializeMRecAds() {
     if (mrecAdUnitId.empty()) return;
     Listen(sdk_->mrec.onLoaded, &AdsController::OnMRecAdLoaded);
-    sdk_->CreateMRec(mrecAdUnitId, mrecPosition);
-    if (mrecWanted_) sdk_->ShowMRec(mrecAdUnitId);
+    sdk_->PlaceRectangle(mrecAdUnitId, mrecPosition);
+    if (mrecWanted_) sdk_->ShowRectangle(mrecAdUnitId);
 }
 
 void AdsController::LoadInterstitial() {
@@ -280,7 +280,7 @@ void AdsController::OnMRecAdLoaded(const AdInfo& info) {
 void AdsController::ShowInterstitial(std::function<void()> onClosed) {
     if (isNoAd_) return;
     if (sdk_ && adUnitsInitialized_ && !interstitialAdUnitId.empty() &&
-        sdk_->IsInterstitialReady(interstitialAdUnitId)) {
+        sdk_->HasInterstitial(interstitialAdUnitId)) {
         onInterstitialClosed_ = std::move(onClosed);
         exceptFocusAd_ = true;
         sdk_->ShowInterstitial(interstitialAdUnitId);
@@ -292,7 +292,7 @@ void AdsController::ShowInterstitial(std::function<void()> onClosed) {
 void AdsController::ShowRewardedAd(std::function<void()> onRewarded,
                                    std::function<void()> onClosed) {
     if (!sdk_ || !adUnitsInitialized_ || rewardAdUnitId.empty() ||
-        !sdk_->IsRewardedAdReady(rewardAdUnitId))
+        !sdk_->HasRewardedAd(rewardAdUnitId))
         return;
     exceptFocusAd_ = true;
     onRewarded_ = std::move(onRewarded);
@@ -325,12 +325,12 @@ float AdsController::BottomBannerHeight() const {
 void AdsController::ShowMREC() {
     if (isNoAd_ || mrecAdUnitId.empty()) return;
     mrecWanted_ = true;
-    if (adUnitsInitialized_) sdk_->ShowMRec(mrecAdUnitId);
+    if (adUnitsInitialized_) sdk_->ShowRectangle(mrecAdUnitId);
 }
 
 void AdsController::HideMREC() {
     mrecWanted_ = false;
-    if (adUnitsInitialized_ && !mrecAdUnitId.empty()) sdk_->HideMRec(mrecAdUnitId);
+    if (adUnitsInitialized_ && !mrecAdUnitId.empty()) sdk_->HideRectangle(mrecAdUnitId);
 }
 
 void AdsController::SetIsNoAd(bool value) {

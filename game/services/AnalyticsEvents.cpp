@@ -21,11 +21,11 @@ void Progression(ProgressionStatus status, std::optional<int> score,
     auto analytics = Services::Analytics();
     if (!analytics) return;
     if (parts.size() <= kMaxParts) {
-        analytics->NewProgressionEvent(status, parts, score);
+        analytics->RecordProgression(status, parts, score);
         return;
     }
     const std::vector<std::string> firstThree(parts.begin(), parts.begin() + kMaxParts);
-    analytics->NewProgressionEvent(status, firstThree, score);
+    analytics->RecordProgression(status, firstThree, score);
 }
 
 }  // namespace
@@ -41,24 +41,24 @@ void AnalyticsEvents::SendProgression(ProgressionStatus status, int score,
 }
 
 void AnalyticsEvents::SendDesignEvent(const std::string& eventName) {
-    if (auto analytics = Services::Analytics()) analytics->NewDesignEvent(eventName);
+    if (auto analytics = Services::Analytics()) analytics->RecordDesignEvent(eventName);
 }
 
 void AnalyticsEvents::SendDesignEvent(const std::string& eventName, float value) {
-    if (auto analytics = Services::Analytics()) analytics->NewDesignEvent(eventName, value);
+    if (auto analytics = Services::Analytics()) analytics->RecordDesignEvent(eventName, value);
 }
 
 void AnalyticsEvents::SendDesignEvent(const std::string& eventName,
                                       const CustomFields& customFields) {
     if (auto analytics = Services::Analytics())
-        analytics->NewDesignEvent(eventName, customFields, false);
+        analytics->RecordDesignEvent(eventName, customFields, false);
 }
 
 void AnalyticsEvents::SendResourceEvent(ResourceFlow flow, const std::string& currency,
                                         float amount, const std::string& itemType,
                                         const std::string& itemId) {
     if (auto analytics = Services::Analytics())
-        analytics->NewResourceEvent(flow, currency, amount, itemType, itemId);
+        analytics->RecordResourceEvent(flow, currency, amount, itemType, itemId);
 }
 
 }  // namespace Vex::Analytic

@@ -37,7 +37,7 @@ void GameAnalyticController::Start() {
     remoteConfig_ = std::make_unique<GameAnalyticRemoteConfig>();
     sdk_ = Services::Analytics();
     if (sdk_) {
-        sdk_->SetEnabledManualSessionHandling(false);
+        sdk_->SetManualSessions(false);
         if (runsOnIos)
             trackingListener_ = sdk_->onTrackingAuthorization.Add(
                 [this](TrackingAuthorization answer) { OnTrackingAuthorization(answer); });

@@ -88,7 +88,7 @@ GameAnalyticRemoteConfig::~GameAnalyticRemoteConfig() {
 
 template <class T>
 T GameAnalyticRemoteConfig::Read(const std::string& key, const std::string& defaultValue) const {
-    const std::string text = analytics_->GetRemoteConfigValue(key, defaultValue);
+    const std::string text = analytics_->RemoteValue(key, defaultValue);
     try {
         return CastVale<T>(text);
     } catch (const std::exception& e) {

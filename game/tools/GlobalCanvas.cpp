@@ -17,7 +17,7 @@ void GlobalCanvas::Start() {
 
 void GlobalCanvas::OpenTestSuit() {
     if (auto ads = Services::Ads())
-        ads->ShowMediationDebugger();
+        ads->OpenDebugScreen();
     else
         engine::Log::Warning("GlobalCanvas: no ad SDK to show its mediation debugger");
 }

@@ -42,13 +42,13 @@ std::string_view ToString(ErrorCode code) {
     return "Unknown";
 }
 
-std::string_view ToString(ConsentDialogState state) {
+std::string_view ToString(ConsentRule state) {
     switch (state) {
-        case ConsentDialogState::Undetermined:
+        case ConsentRule::Undetermined:
             return "Undetermined";
-        case ConsentDialogState::Applies:
+        case ConsentRule::Applies:
             return "Applies";
-        case ConsentDialogState::DoesNotApply:
+        case ConsentRule::DoesNotApply:
             return "DoesNotApply";
     }
     return "Unknown";

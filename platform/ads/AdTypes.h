@@ -20,7 +20,7 @@ enum class ErrorCode {
     InternalError,
 };
 
-enum class ConsentDialogState { Undetermined = 0, Applies = 1, DoesNotApply = 2 };
+enum class ConsentRule { Undetermined = 0, Applies = 1, DoesNotApply = 2 };
 
 // The nine screen positions of a banner or medium rectangle.
 enum class AdPosition {
@@ -37,7 +37,7 @@ enum class AdPosition {
 
 std::string_view ToString(AdFormat format);
 std::string_view ToString(ErrorCode code);
-std::string_view ToString(ConsentDialogState state);
+std::string_view ToString(ConsentRule state);
 std::string_view ToString(AdPosition position);
 
 struct AdInfo {
@@ -60,7 +60,7 @@ struct Reward {
 };
 
 struct SdkConfiguration {
-    ConsentDialogState consentDialogState = ConsentDialogState::Undetermined;
+    ConsentRule consentDialogState = ConsentRule::Undetermined;
 };
 
 }  // namespace platform::ads

@@ -50,7 +50,7 @@ bool FakeAdMediation::IsAdViewVisible(const std::string& adUnitId) const {
     return it != units_.end() && it->second.visible;
 }
 
-void FakeAdMediation::FinishInitialization(ConsentDialogState state) {
+void FakeAdMediation::FinishInitialization(ConsentRule state) {
     initialized_ = true;
     onSdkInitialized.Invoke(kWhere, SdkConfiguration{state});
 }
@@ -147,36 +147,36 @@ bool FakeAdMediation::SetReady(const std::string& adUnitId, bool ready) {
     return true;
 }
 
-void FakeAdMediation::SetIsAgeRestrictedUser(bool value) {
-    Record("SetIsAgeRestrictedUser({0})", value);
+void FakeAdMediation::SetUserIsMinor(bool value) {
+    Record("SetUserIsMinor({0})", value);
     ageRestricted_ = value;
 }
 
-void FakeAdMediation::SetDoNotSell(bool value) {
-    Record("SetDoNotSell({0})", value);
+void FakeAdMediation::SetDataSaleRefused(bool value) {
+    Record("SetDataSaleRefused({0})", value);
     doNotSell_ = value;
 }
 
-void FakeAdMediation::SetSdkKey(const std::string& key) {
-    Record("SetSdkKey(<redacted>)");
+void FakeAdMediation::SetAccessKey(const std::string& key) {
+    Record("SetAccessKey(<redacted>)");
     sdkKey_ = key;
 }
 
-void FakeAdMediation::InitializeSdk() {
-    Record("InitializeSdk()");
+void FakeAdMediation::StartService() {
+    Record("StartService()");
 }
 
 bool FakeAdMediation::IsInitialized() const {
     return initialized_;
 }
 
-void FakeAdMediation::SetHasUserConsent(bool value) {
-    Record("SetHasUserConsent({0})", value);
+void FakeAdMediation::SetConsentGiven(bool value) {
+    Record("SetConsentGiven({0})", value);
     hasUserConsent_ = value;
 }
 
-void FakeAdMediation::ShowConsentDialog() {
-    Record("ShowConsentDialog()");
+void FakeAdMediation::AskForConsent() {
+    Record("AskForConsent()");
     consentDialogShowing_ = true;
 }
 
@@ -203,8 +203,8 @@ void FakeAdMediation::LoadInterstitial(const std::string& adUnitId) {
     StartLoad(adUnitId, AdFormat::Interstitial);
 }
 
-bool FakeAdMediation::IsInterstitialReady(const std::string& adUnitId) const {
-    Record("IsInterstitialReady({0})", adUnitId);
+bool FakeAdMediation::HasInterstitial(const std::string& adUnitId) const {
+    Record("HasInterstitial({0})", adUnitId);
     return IsReady(adUnitId, AdFormat::Interstitial);
 }
 
@@ -218,8 +218,8 @@ void FakeAdMediation::LoadRewardedAd(const std::string& adUnitId) {
     StartLoad(adUnitId, AdFormat::Rewarded);
 }
 
-bool FakeAdMediation::IsRewardedAdReady(const std::string& adUnitId) const {
-    Record("IsRewardedAdReady({0})", adUnitId);
+bool FakeAdMediation::HasRewardedAd(const std::string& adUnitId) const {
+    Record("HasRewardedAd({0})", adUnitId);
     return IsReady(adUnitId, AdFormat::Rewarded);
 }
 
@@ -228,21 +228,21 @@ void FakeAdMediation::ShowRewardedAd(const std::string& adUnitId, const std::str
     Show(adUnitId, AdFormat::Rewarded, placement);
 }
 
-void FakeAdMediation::CreateBanner(const std::string& adUnitId, AdPosition position) {
-    Record("CreateBanner({0}, {1})", adUnitId, ToString(position));
+void FakeAdMediation::PlaceBanner(const std::string& adUnitId, AdPosition position) {
+    Record("PlaceBanner({0}, {1})", adUnitId, ToString(position));
     Unit& u = Named(adUnitId, AdFormat::Banner);
     ++u.loadRequests;
     u.loadPending = true;
 }
 
-void FakeAdMediation::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
-                                              const std::string& value) {
-    Record("SetBannerExtraParameter({0}, {1}, {2})", adUnitId, key, value);
+void FakeAdMediation::SetBannerOption(const std::string& adUnitId, const std::string& key,
+                                      const std::string& value) {
+    Record("SetBannerOption({0}, {1}, {2})", adUnitId, key, value);
     Named(adUnitId, AdFormat::Banner);
 }
 
-void FakeAdMediation::SetBannerBackgroundColor(const std::string& adUnitId, engine::Color c) {
-    Record("SetBannerBackgroundColor({0}, ({1}, {2}, {3}, {4}))", adUnitId, c.r, c.g, c.b, c.a);
+void FakeAdMediation::SetBannerFill(const std::string& adUnitId, engine::Color c) {
+    Record("SetBannerFill({0}, ({1}, {2}, {3}, {4}))", adUnitId, c.r, c.g, c.b, c.a);
     Named(adUnitId, AdFormat::Banner);
 }
 
@@ -256,25 +256,25 @@ void FakeAdMediation::HideBanner(const std::string& adUnitId) {
     Named(adUnitId, AdFormat::Banner).visible = false;
 }
 
-void FakeAdMediation::CreateMRec(const std::string& adUnitId, AdPosition position) {
-    Record("CreateMRec({0}, {1})", adUnitId, ToString(position));
+void FakeAdMediation::PlaceRectangle(const std::string& adUnitId, AdPosition position) {
+    Record("PlaceRectangle({0}, {1})", adUnitId, ToString(position));
     Unit& u = Named(adUnitId, AdFormat::MRec);
     ++u.loadRequests;
     u.loadPending = true;
 }
 
-void FakeAdMediation::ShowMRec(const std::string& adUnitId) {
-    Record("ShowMRec({0})", adUnitId);
+void FakeAdMediation::ShowRectangle(const std::string& adUnitId) {
+    Record("ShowRectangle({0})", adUnitId);
     Named(adUnitId, AdFormat::MRec).visible = true;
 }
 
-void FakeAdMediation::HideMRec(const std::string& adUnitId) {
-    Record("HideMRec({0})", adUnitId);
+void FakeAdMediation::HideRectangle(const std::string& adUnitId) {
+    Record("HideRectangle({0})", adUnitId);
     Named(adUnitId, AdFormat::MRec).visible = false;
 }
 
-void FakeAdMediation::ShowMediationDebugger() {
-    Record("ShowMediationDebugger()");
+void FakeAdMediation::OpenDebugScreen() {
+    Record("OpenDebugScreen()");
     mediationDebuggerShowing_ = true;
 }
 

@@ -31,7 +31,7 @@ public:
     bool IsAdViewVisible(const std::string& adUnitId) const;  // banner or medium rectangle
 
     // --- driving the callbacks; each runs the listeners at once ---
-    void FinishInitialization(ConsentDialogState state = ConsentDialogState::DoesNotApply);
+    void FinishInitialization(ConsentRule state = ConsentRule::DoesNotApply);
     void DismissConsentDialog();
     // The functions below return false, and log an error, for an ad unit the game never named.
     bool CompleteLoad(const std::string& adUnitId);  // also makes a full-screen unit ready
@@ -48,29 +48,29 @@ public:
     bool SetReady(const std::string& adUnitId, bool ready);
 
     // --- IAdMediation ---
-    void SetIsAgeRestrictedUser(bool value) override;
-    void SetDoNotSell(bool value) override;
-    void SetSdkKey(const std::string& key) override;
-    void InitializeSdk() override;
+    void SetUserIsMinor(bool value) override;
+    void SetDataSaleRefused(bool value) override;
+    void SetAccessKey(const std::string& key) override;
+    void StartService() override;
     bool IsInitialized() const override;
-    void SetHasUserConsent(bool value) override;
-    void ShowConsentDialog() override;
+    void SetConsentGiven(bool value) override;
+    void AskForConsent() override;
     void LoadInterstitial(const std::string& adUnitId) override;
-    bool IsInterstitialReady(const std::string& adUnitId) const override;
+    bool HasInterstitial(const std::string& adUnitId) const override;
     void ShowInterstitial(const std::string& adUnitId, const std::string& placement = {}) override;
     void LoadRewardedAd(const std::string& adUnitId) override;
-    bool IsRewardedAdReady(const std::string& adUnitId) const override;
+    bool HasRewardedAd(const std::string& adUnitId) const override;
     void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = {}) override;
-    void CreateBanner(const std::string& adUnitId, AdPosition position) override;
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
-                                 const std::string& value) override;
-    void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) override;
+    void PlaceBanner(const std::string& adUnitId, AdPosition position) override;
+    void SetBannerOption(const std::string& adUnitId, const std::string& key,
+                         const std::string& value) override;
+    void SetBannerFill(const std::string& adUnitId, engine::Color color) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
-    void CreateMRec(const std::string& adUnitId, AdPosition position) override;
-    void ShowMRec(const std::string& adUnitId) override;
-    void HideMRec(const std::string& adUnitId) override;
-    void ShowMediationDebugger() override;
+    void PlaceRectangle(const std::string& adUnitId, AdPosition position) override;
+    void ShowRectangle(const std::string& adUnitId) override;
+    void HideRectangle(const std::string& adUnitId) override;
+    void OpenDebugScreen() override;
 
 private:
     struct Unit {

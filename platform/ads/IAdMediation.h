@@ -29,37 +29,37 @@ public:
     virtual ~IAdMediation() = default;
 
     // Privacy flags and the key are read when the SDK initialises.
-    virtual void SetIsAgeRestrictedUser(bool value) = 0;
-    virtual void SetDoNotSell(bool value) = 0;
-    virtual void SetSdkKey(const std::string& key) = 0;  // a secret: never logged
-    virtual void InitializeSdk() = 0;                    // ends with onSdkInitialized
+    virtual void SetUserIsMinor(bool value) = 0;
+    virtual void SetDataSaleRefused(bool value) = 0;
+    virtual void SetAccessKey(const std::string& key) = 0;  // a secret: never logged
+    virtual void StartService() = 0;                        // ends with onSdkInitialized
     virtual bool IsInitialized() const = 0;
 
-    virtual void SetHasUserConsent(bool value) = 0;
-    virtual void ShowConsentDialog() = 0;  // ends with onConsentDialogDismissed
+    virtual void SetConsentGiven(bool value) = 0;
+    virtual void AskForConsent() = 0;  // ends with onConsentDialogDismissed
 
     virtual void LoadInterstitial(const std::string& adUnitId) = 0;
-    virtual bool IsInterstitialReady(const std::string& adUnitId) const = 0;
+    virtual bool HasInterstitial(const std::string& adUnitId) const = 0;
     virtual void ShowInterstitial(const std::string& adUnitId,
                                   const std::string& placement = {}) = 0;
 
     virtual void LoadRewardedAd(const std::string& adUnitId) = 0;
-    virtual bool IsRewardedAdReady(const std::string& adUnitId) const = 0;
+    virtual bool HasRewardedAd(const std::string& adUnitId) const = 0;
     virtual void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = {}) = 0;
 
     // A banner starts loading when it is created and stays hidden until shown.
-    virtual void CreateBanner(const std::string& adUnitId, AdPosition position) = 0;
-    virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
-                                         const std::string& value) = 0;
-    virtual void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) = 0;
+    virtual void PlaceBanner(const std::string& adUnitId, AdPosition position) = 0;
+    virtual void SetBannerOption(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value) = 0;
+    virtual void SetBannerFill(const std::string& adUnitId, engine::Color color) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
 
-    virtual void CreateMRec(const std::string& adUnitId, AdPosition position) = 0;
-    virtual void ShowMRec(const std::string& adUnitId) = 0;
-    virtual void HideMRec(const std::string& adUnitId) = 0;
+    virtual void PlaceRectangle(const std::string& adUnitId, AdPosition position) = 0;
+    virtual void ShowRectangle(const std::string& adUnitId) = 0;
+    virtual void HideRectangle(const std::string& adUnitId) = 0;
 
-    virtual void ShowMediationDebugger() = 0;
+    virtual void OpenDebugScreen() = 0;
 
     Listeners<const SdkConfiguration&> onSdkInitialized;
     Listeners<> onConsentDialogDismissed;

@@ -187,7 +187,7 @@ double LocalAdMediation::SimulatedRevenue(AdFormat format) {
     return base * std::uniform_real_distribution<double>(0.5, 1.5)(rng_);
 }
 
-void LocalAdMediation::InitializeSdk() {
+void LocalAdMediation::StartService() {
     if (initStarted_) return;
     initStarted_ = true;
     initTimer_ = options_.initSeconds;
@@ -260,7 +260,7 @@ void LocalAdMediation::LoadInterstitial(const std::string& adUnitId) {
     StartLoad(adUnitId, AdFormat::Interstitial);
 }
 
-bool LocalAdMediation::IsInterstitialReady(const std::string& adUnitId) const {
+bool LocalAdMediation::HasInterstitial(const std::string& adUnitId) const {
     return IsReady(adUnitId, AdFormat::Interstitial);
 }
 
@@ -272,7 +272,7 @@ void LocalAdMediation::LoadRewardedAd(const std::string& adUnitId) {
     StartLoad(adUnitId, AdFormat::Rewarded);
 }
 
-bool LocalAdMediation::IsRewardedAdReady(const std::string& adUnitId) const {
+bool LocalAdMediation::HasRewardedAd(const std::string& adUnitId) const {
     return IsReady(adUnitId, AdFormat::Rewarded);
 }
 
@@ -306,12 +306,12 @@ void LocalAdMediation::PayAdViewImpression(Unit& unit) {
     Queue([this, info] { onAdRevenuePaid.Invoke(kWhere, info); });
 }
 
-void LocalAdMediation::CreateBanner(const std::string& adUnitId, AdPosition position) {
+void LocalAdMediation::PlaceBanner(const std::string& adUnitId, AdPosition position) {
     CreateAdView(adUnitId, AdFormat::Banner, position);
 }
 
-void LocalAdMediation::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
-                                               const std::string& value) {
+void LocalAdMediation::SetBannerOption(const std::string& adUnitId, const std::string& key,
+                                       const std::string& value) {
     Unit* unit = Use(adUnitId, AdFormat::Banner);
     if (!unit) return;
     auto& params = unit->view.extraParameters;
@@ -324,7 +324,7 @@ void LocalAdMediation::SetBannerExtraParameter(const std::string& adUnitId, cons
     }
 }
 
-void LocalAdMediation::SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) {
+void LocalAdMediation::SetBannerFill(const std::string& adUnitId, engine::Color color) {
     if (Unit* unit = Use(adUnitId, AdFormat::Banner)) unit->view.background = color;
 }
 
@@ -336,15 +336,15 @@ void LocalAdMediation::HideBanner(const std::string& adUnitId) {
     SetAdViewVisible(adUnitId, AdFormat::Banner, false);
 }
 
-void LocalAdMediation::CreateMRec(const std::string& adUnitId, AdPosition position) {
+void LocalAdMediation::PlaceRectangle(const std::string& adUnitId, AdPosition position) {
     CreateAdView(adUnitId, AdFormat::MRec, position);
 }
 
-void LocalAdMediation::ShowMRec(const std::string& adUnitId) {
+void LocalAdMediation::ShowRectangle(const std::string& adUnitId) {
     SetAdViewVisible(adUnitId, AdFormat::MRec, true);
 }
 
-void LocalAdMediation::HideMRec(const std::string& adUnitId) {
+void LocalAdMediation::HideRectangle(const std::string& adUnitId) {
     SetAdViewVisible(adUnitId, AdFormat::MRec, false);
 }
 

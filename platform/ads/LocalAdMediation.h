@@ -20,7 +20,7 @@ struct LocalAdOptions {
     double fillRate = 1.0;  // chance that a load fills, clamped to [0, 1]
     bool forceLoadFailure = false;
     ErrorCode forcedLoadError = ErrorCode::InternalError;
-    ConsentDialogState consentDialogState = ConsentDialogState::DoesNotApply;
+    ConsentRule consentDialogState = ConsentRule::DoesNotApply;
     float initSeconds = 0.25f;
     float loadSeconds = 0.5f;
     float bannerRetrySeconds = 10.0f;  // a banner that failed to load tries again by itself
@@ -83,29 +83,29 @@ public:
     void CloseMediationDebugger() { mediationDebuggerShowing_ = false; }
 
     // --- IAdMediation ---
-    void SetIsAgeRestrictedUser(bool value) override { ageRestricted_ = value; }
-    void SetDoNotSell(bool value) override { doNotSell_ = value; }
-    void SetSdkKey(const std::string& key) override { sdkKey_ = key; }
-    void InitializeSdk() override;
+    void SetUserIsMinor(bool value) override { ageRestricted_ = value; }
+    void SetDataSaleRefused(bool value) override { doNotSell_ = value; }
+    void SetAccessKey(const std::string& key) override { sdkKey_ = key; }
+    void StartService() override;
     bool IsInitialized() const override { return initialized_; }
-    void SetHasUserConsent(bool value) override { hasUserConsent_ = value; }
-    void ShowConsentDialog() override { consentDialogShowing_ = true; }
+    void SetConsentGiven(bool value) override { hasUserConsent_ = value; }
+    void AskForConsent() override { consentDialogShowing_ = true; }
     void LoadInterstitial(const std::string& adUnitId) override;
-    bool IsInterstitialReady(const std::string& adUnitId) const override;
+    bool HasInterstitial(const std::string& adUnitId) const override;
     void ShowInterstitial(const std::string& adUnitId, const std::string& placement = {}) override;
     void LoadRewardedAd(const std::string& adUnitId) override;
-    bool IsRewardedAdReady(const std::string& adUnitId) const override;
+    bool HasRewardedAd(const std::string& adUnitId) const override;
     void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = {}) override;
-    void CreateBanner(const std::string& adUnitId, AdPosition position) override;
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
-                                 const std::string& value) override;
-    void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) override;
+    void PlaceBanner(const std::string& adUnitId, AdPosition position) override;
+    void SetBannerOption(const std::string& adUnitId, const std::string& key,
+                         const std::string& value) override;
+    void SetBannerFill(const std::string& adUnitId, engine::Color color) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
-    void CreateMRec(const std::string& adUnitId, AdPosition position) override;
-    void ShowMRec(const std::string& adUnitId) override;
-    void HideMRec(const std::string& adUnitId) override;
-    void ShowMediationDebugger() override { mediationDebuggerShowing_ = true; }
+    void PlaceRectangle(const std::string& adUnitId, AdPosition position) override;
+    void ShowRectangle(const std::string& adUnitId) override;
+    void HideRectangle(const std::string& adUnitId) override;
+    void OpenDebugScreen() override { mediationDebuggerShowing_ = true; }
 
 private:
     enum class LoadState { None, Loading, Ready };

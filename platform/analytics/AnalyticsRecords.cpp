@@ -87,7 +87,7 @@ Json Resource(ResourceFlow flow, const std::string& currency, float amount,
     return j;
 }
 
-Json SubscribeAdImpressions() {
+Json ListenToAdImpressions() {
     return Base("subscribe_ad_impressions");
 }
 

@@ -22,7 +22,7 @@ Json Design(const std::string& eventName, float value);
 Json Design(const std::string& eventName, const CustomFields& fields, bool mergeFields);
 Json Resource(ResourceFlow flow, const std::string& currency, float amount,
               const std::string& itemType, const std::string& itemId);
-Json SubscribeAdImpressions();
+Json ListenToAdImpressions();
 Json AdImpressionRecord(const AdImpression& impression);
 Json RemoteConfig(const std::vector<std::pair<std::string, std::string>>& values);
 

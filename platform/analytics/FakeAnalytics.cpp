@@ -34,43 +34,44 @@ void FakeAnalytics::Initialize() {
     timeline_->Record(records::Initialize());
 }
 
-void FakeAnalytics::SetEnabledManualSessionHandling(bool enabled) {
+void FakeAnalytics::SetManualSessions(bool enabled) {
     timeline_->Record(records::ManualSessionHandling(enabled));
 }
 
-void FakeAnalytics::NewProgressionEvent(ProgressionStatus status,
-                                        const std::vector<std::string>& parts,
-                                        std::optional<int> score) {
+void FakeAnalytics::RecordProgression(ProgressionStatus status,
+                                      const std::vector<std::string>& parts,
+                                      std::optional<int> score) {
     timeline_->Record(records::Progression(status, parts, score));
 }
 
-void FakeAnalytics::NewDesignEvent(const std::string& eventName) {
+void FakeAnalytics::RecordDesignEvent(const std::string& eventName) {
     timeline_->Record(records::Design(eventName));
 }
 
-void FakeAnalytics::NewDesignEvent(const std::string& eventName, float value) {
+void FakeAnalytics::RecordDesignEvent(const std::string& eventName, float value) {
     timeline_->Record(records::Design(eventName, value));
 }
 
-void FakeAnalytics::NewDesignEvent(const std::string& eventName, const CustomFields& fields,
-                                   bool mergeFields) {
+void FakeAnalytics::RecordDesignEvent(const std::string& eventName, const CustomFields& fields,
+                                      bool mergeFields) {
     timeline_->Record(records::Design(eventName, fields, mergeFields));
 }
 
-void FakeAnalytics::NewResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
-                                     const std::string& itemType, const std::string& itemId) {
+void FakeAnalytics::RecordResourceEvent(ResourceFlow flow, const std::string& currency,
+                                        float amount, const std::string& itemType,
+                                        const std::string& itemId) {
     timeline_->Record(records::Resource(flow, currency, amount, itemType, itemId));
 }
 
-std::string FakeAnalytics::GetRemoteConfigValue(const std::string& key,
-                                                const std::string& defaultValue) const {
+std::string FakeAnalytics::RemoteValue(const std::string& key,
+                                       const std::string& defaultValue) const {
     auto it = remote_.find(key);
     return it == remote_.end() ? defaultValue : it->second;
 }
 
-void FakeAnalytics::SubscribeAdImpressions() {
+void FakeAnalytics::ListenToAdImpressions() {
     adImpressionsSubscribed_ = true;
-    timeline_->Record(records::SubscribeAdImpressions());
+    timeline_->Record(records::ListenToAdImpressions());
 }
 
 void FakeAnalytics::OnAdImpression(const AdImpression& impression) {

@@ -18,26 +18,25 @@ public:
 
     virtual void Initialize() = 0;
     // Off: the SDK starts and ends sessions by itself.
-    virtual void SetEnabledManualSessionHandling(bool enabled) = 0;
+    virtual void SetManualSessions(bool enabled) = 0;
 
     // One to three parts; the SDK drops an event with none or more than three.
-    virtual void NewProgressionEvent(ProgressionStatus status,
-                                     const std::vector<std::string>& parts,
-                                     std::optional<int> score = std::nullopt) = 0;
-    virtual void NewDesignEvent(const std::string& eventName) = 0;
-    virtual void NewDesignEvent(const std::string& eventName, float value) = 0;
-    virtual void NewDesignEvent(const std::string& eventName, const CustomFields& fields,
-                                bool mergeFields) = 0;
-    virtual void NewResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
-                                  const std::string& itemType, const std::string& itemId) = 0;
+    virtual void RecordProgression(ProgressionStatus status, const std::vector<std::string>& parts,
+                                   std::optional<int> score = std::nullopt) = 0;
+    virtual void RecordDesignEvent(const std::string& eventName) = 0;
+    virtual void RecordDesignEvent(const std::string& eventName, float value) = 0;
+    virtual void RecordDesignEvent(const std::string& eventName, const CustomFields& fields,
+                                   bool mergeFields) = 0;
+    virtual void RecordResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
+                                     const std::string& itemType, const std::string& itemId) = 0;
 
     // The text of a remote key, or defaultValue when no update has set it.
-    virtual std::string GetRemoteConfigValue(const std::string& key,
-                                             const std::string& defaultValue) const = 0;
-    virtual bool IsRemoteConfigReady() const = 0;
+    virtual std::string RemoteValue(const std::string& key,
+                                    const std::string& defaultValue) const = 0;
+    virtual bool HasRemoteValues() const = 0;
 
     // From now on, ad impressions passed to OnAdImpression are reported; before, they are not.
-    virtual void SubscribeAdImpressions() = 0;
+    virtual void ListenToAdImpressions() = 0;
     // Fed by the ad SDK (see ConnectAdImpressions).
     virtual void OnAdImpression(const AdImpression& impression) = 0;
 

@@ -49,13 +49,13 @@ void LocalAnalytics::Initialize() {
     if (events_) events_->Append(records::Initialize());
 }
 
-void LocalAnalytics::SetEnabledManualSessionHandling(bool enabled) {
+void LocalAnalytics::SetManualSessions(bool enabled) {
     if (events_) events_->Append(records::ManualSessionHandling(enabled));
 }
 
-void LocalAnalytics::NewProgressionEvent(ProgressionStatus status,
-                                         const std::vector<std::string>& parts,
-                                         std::optional<int> score) {
+void LocalAnalytics::RecordProgression(ProgressionStatus status,
+                                       const std::vector<std::string>& parts,
+                                       std::optional<int> score) {
     if (parts.empty() || parts.size() > 3) {
         engine::Log::Error("Analytics: a progression event needs one to three parts, not {0}",
                            parts.size());
@@ -64,34 +64,35 @@ void LocalAnalytics::NewProgressionEvent(ProgressionStatus status,
     if (events_) events_->Append(records::Progression(status, parts, score));
 }
 
-void LocalAnalytics::NewDesignEvent(const std::string& eventName) {
+void LocalAnalytics::RecordDesignEvent(const std::string& eventName) {
     if (events_) events_->Append(records::Design(eventName));
 }
 
-void LocalAnalytics::NewDesignEvent(const std::string& eventName, float value) {
+void LocalAnalytics::RecordDesignEvent(const std::string& eventName, float value) {
     if (events_) events_->Append(records::Design(eventName, value));
 }
 
-void LocalAnalytics::NewDesignEvent(const std::string& eventName, const CustomFields& fields,
-                                    bool mergeFields) {
+void LocalAnalytics::RecordDesignEvent(const std::string& eventName, const CustomFields& fields,
+                                       bool mergeFields) {
     if (events_) events_->Append(records::Design(eventName, fields, mergeFields));
 }
 
-void LocalAnalytics::NewResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
-                                      const std::string& itemType, const std::string& itemId) {
+void LocalAnalytics::RecordResourceEvent(ResourceFlow flow, const std::string& currency,
+                                         float amount, const std::string& itemType,
+                                         const std::string& itemId) {
     if (events_) events_->Append(records::Resource(flow, currency, amount, itemType, itemId));
 }
 
-std::string LocalAnalytics::GetRemoteConfigValue(const std::string& key,
-                                                 const std::string& defaultValue) const {
+std::string LocalAnalytics::RemoteValue(const std::string& key,
+                                        const std::string& defaultValue) const {
     auto it = remote_.find(key);
     return it == remote_.end() ? defaultValue : it->second;
 }
 
-void LocalAnalytics::SubscribeAdImpressions() {
+void LocalAnalytics::ListenToAdImpressions() {
     if (adImpressionsSubscribed_) return;
     adImpressionsSubscribed_ = true;
-    if (events_) events_->Append(records::SubscribeAdImpressions());
+    if (events_) events_->Append(records::ListenToAdImpressions());
 }
 
 void LocalAnalytics::OnAdImpression(const AdImpression& impression) {

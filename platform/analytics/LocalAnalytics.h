@@ -23,19 +23,18 @@ public:
 
     // --- IAnalytics ---
     void Initialize() override;
-    void SetEnabledManualSessionHandling(bool enabled) override;
-    void NewProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts,
-                             std::optional<int> score = std::nullopt) override;
-    void NewDesignEvent(const std::string& eventName) override;
-    void NewDesignEvent(const std::string& eventName, float value) override;
-    void NewDesignEvent(const std::string& eventName, const CustomFields& fields,
-                        bool mergeFields) override;
-    void NewResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
-                          const std::string& itemType, const std::string& itemId) override;
-    std::string GetRemoteConfigValue(const std::string& key,
-                                     const std::string& defaultValue) const override;
-    bool IsRemoteConfigReady() const override { return remoteReady_; }
-    void SubscribeAdImpressions() override;
+    void SetManualSessions(bool enabled) override;
+    void RecordProgression(ProgressionStatus status, const std::vector<std::string>& parts,
+                           std::optional<int> score = std::nullopt) override;
+    void RecordDesignEvent(const std::string& eventName) override;
+    void RecordDesignEvent(const std::string& eventName, float value) override;
+    void RecordDesignEvent(const std::string& eventName, const CustomFields& fields,
+                           bool mergeFields) override;
+    void RecordResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
+                             const std::string& itemType, const std::string& itemId) override;
+    std::string RemoteValue(const std::string& key, const std::string& defaultValue) const override;
+    bool HasRemoteValues() const override { return remoteReady_; }
+    void ListenToAdImpressions() override;
     void OnAdImpression(const AdImpression& impression) override;
 
 private:

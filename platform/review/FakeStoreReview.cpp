@@ -6,7 +6,7 @@ namespace platform::review {
 
 bool FakeStoreReview::CompleteRequest() {
     if (requests_.empty()) return false;
-    requests_.front()->Complete(ReviewInfo{++lastId_});
+    requests_.front()->Complete(ReviewTicket{++lastId_});
     requests_.pop_front();
     return true;
 }
@@ -33,15 +33,15 @@ bool FakeStoreReview::FailLaunch(ReviewErrorCode code) {
     return true;
 }
 
-std::shared_ptr<RequestFlowOperation> FakeStoreReview::RequestReviewFlow() {
-    calls_.push_back("RequestReviewFlow()");
-    requests_.push_back(std::make_shared<RequestFlowOperation>());
+std::shared_ptr<ReviewAsk> FakeStoreReview::AskForReview() {
+    calls_.push_back("AskForReview()");
+    requests_.push_back(std::make_shared<ReviewAsk>());
     return requests_.back();
 }
 
-std::shared_ptr<LaunchFlowOperation> FakeStoreReview::LaunchReviewFlow(const ReviewInfo& info) {
-    calls_.push_back(engine::Format("LaunchReviewFlow({0})", info.id));
-    launches_.push_back(std::make_shared<LaunchFlowOperation>());
+std::shared_ptr<ReviewShow> FakeStoreReview::ShowReview(const ReviewTicket& info) {
+    calls_.push_back(engine::Format("ShowReview({0})", info.id));
+    launches_.push_back(std::make_shared<ReviewShow>());
     return launches_.back();
 }
 

@@ -12,7 +12,7 @@ namespace platform::review {
 
 class FakeStoreReview final : public IStoreReview {
 public:
-    // "RequestReviewFlow()" and "LaunchReviewFlow(<id>)", in order.
+    // "AskForReview()" and "ShowReview(<id>)", in order.
     const std::vector<std::string>& Calls() const { return calls_; }
     std::size_t PendingRequests() const { return requests_.size(); }
     std::size_t PendingLaunches() const { return launches_.size(); }
@@ -23,13 +23,13 @@ public:
     bool CompleteLaunch();
     bool FailLaunch(ReviewErrorCode code);
 
-    std::shared_ptr<RequestFlowOperation> RequestReviewFlow() override;
-    std::shared_ptr<LaunchFlowOperation> LaunchReviewFlow(const ReviewInfo& info) override;
+    std::shared_ptr<ReviewAsk> AskForReview() override;
+    std::shared_ptr<ReviewShow> ShowReview(const ReviewTicket& info) override;
 
 private:
     std::vector<std::string> calls_;
-    std::deque<std::shared_ptr<RequestFlowOperation>> requests_;
-    std::deque<std::shared_ptr<LaunchFlowOperation>> launches_;
+    std::deque<std::shared_ptr<ReviewAsk>> requests_;
+    std::deque<std::shared_ptr<ReviewShow>> launches_;
     std::uint64_t lastId_ = 0;
 };
 

@@ -17,7 +17,7 @@ enum class ReviewErrorCode {
 std::string_view ToString(ReviewErrorCode code);
 
 // Opaque proof of a granted request; only the service that issued it can launch with it.
-struct ReviewInfo {
+struct ReviewTicket {
     std::uint64_t id = 0;
 };
 
@@ -48,8 +48,8 @@ private:
     T result_{};
 };
 
-using RequestFlowOperation = ReviewOperation<ReviewInfo>;
-using LaunchFlowOperation = ReviewOperation<NoResult>;
+using ReviewAsk = ReviewOperation<ReviewTicket>;
+using ReviewShow = ReviewOperation<NoResult>;
 
 class IStoreReview {
 public:
@@ -58,9 +58,9 @@ public:
     IStoreReview& operator=(const IStoreReview&) = delete;
     virtual ~IStoreReview() = default;
 
-    virtual std::shared_ptr<RequestFlowOperation> RequestReviewFlow() = 0;
+    virtual std::shared_ptr<ReviewAsk> AskForReview() = 0;
     // Its result never tells whether the player rated.
-    virtual std::shared_ptr<LaunchFlowOperation> LaunchReviewFlow(const ReviewInfo& info) = 0;
+    virtual std::shared_ptr<ReviewShow> ShowReview(const ReviewTicket& info) = 0;
 };
 
 }  // namespace platform::review

@@ -16,20 +16,20 @@ void LocalStoreReview::Tick(float dt) {
         r.remaining -= dt;
         if (r.remaining <= 0) {
             issued_.insert(++lastId_);
-            r.op->Complete(ReviewInfo{lastId_});
+            r.op->Complete(ReviewTicket{lastId_});
         }
     }
     std::erase_if(requests_, [](const PendingRequest& r) { return r.op->IsDone(); });
 }
 
-std::shared_ptr<RequestFlowOperation> LocalStoreReview::RequestReviewFlow() {
-    auto op = std::make_shared<RequestFlowOperation>();
+std::shared_ptr<ReviewAsk> LocalStoreReview::AskForReview() {
+    auto op = std::make_shared<ReviewAsk>();
     requests_.push_back({op, requestSeconds_});
     return op;
 }
 
-std::shared_ptr<LaunchFlowOperation> LocalStoreReview::LaunchReviewFlow(const ReviewInfo& info) {
-    auto op = std::make_shared<LaunchFlowOperation>();
+std::shared_ptr<ReviewShow> LocalStoreReview::ShowReview(const ReviewTicket& info) {
+    auto op = std::make_shared<ReviewShow>();
     // Each grant launches once, as a store's would.
     if (issued_.erase(info.id) == 0) {
         op->Fail(ReviewErrorCode::InvalidReviewInfo);

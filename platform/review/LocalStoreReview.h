@@ -27,12 +27,12 @@ public:
     void Dismiss();
     std::optional<int> LastRating() const { return lastRating_; }
 
-    std::shared_ptr<RequestFlowOperation> RequestReviewFlow() override;
-    std::shared_ptr<LaunchFlowOperation> LaunchReviewFlow(const ReviewInfo& info) override;
+    std::shared_ptr<ReviewAsk> AskForReview() override;
+    std::shared_ptr<ReviewShow> ShowReview(const ReviewTicket& info) override;
 
 private:
     struct PendingRequest {
-        std::shared_ptr<RequestFlowOperation> op;
+        std::shared_ptr<ReviewAsk> op;
         float remaining = 0;
     };
 
@@ -42,7 +42,7 @@ private:
     std::vector<PendingRequest> requests_;
     std::set<std::uint64_t> issued_;
     std::uint64_t lastId_ = 0;
-    std::shared_ptr<LaunchFlowOperation> launch_;
+    std::shared_ptr<ReviewShow> launch_;
     std::optional<int> lastRating_;
 };
 

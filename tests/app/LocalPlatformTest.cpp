@@ -16,7 +16,7 @@ namespace tl::test {
 namespace {
 
 using platform::ads::AdFormat;
-using platform::ads::ConsentDialogState;
+using platform::ads::ConsentRule;
 
 class FocusProbe : public engine::Component {
 public:
@@ -26,7 +26,7 @@ public:
 
 class LocalPlatformTest : public ::testing::Test {
 protected:
-    void Start(std::optional<ConsentDialogState> consent) {
+    void Start(std::optional<ConsentRule> consent) {
         app::Options o;
         o.adFill = 1.0;
         o.adConsent = consent;
@@ -59,8 +59,7 @@ protected:
 };
 
 TEST_F(LocalPlatformTest, TheConsentDialogShowsOnlyWhenTheLineSaysItApplies) {
-    for (auto consent :
-         {std::optional<ConsentDialogState>{}, std::optional{ConsentDialogState::Applies}}) {
+    for (auto consent : {std::optional<ConsentRule>{}, std::optional{ConsentRule::Applies}}) {
         SCOPED_TRACE(consent ? "applies" : "not given");
         Start(consent);
         EXPECT_EQ(sdk().IsConsentDialogShowing(), consent.has_value());
@@ -69,7 +68,7 @@ TEST_F(LocalPlatformTest, TheConsentDialogShowsOnlyWhenTheLineSaysItApplies) {
             w.StepSeconds(1.0f);
             EXPECT_EQ(sdk().HasUserConsent(), true);
         }
-        EXPECT_TRUE(sdk().IsInterstitialReady("inter")) << "the units are set up after it";
+        EXPECT_TRUE(sdk().HasInterstitial("inter")) << "the units are set up after it";
         platform.reset();
         engine::Destroy(ads->gameObject());
         w.Step();
@@ -79,7 +78,7 @@ TEST_F(LocalPlatformTest, TheConsentDialogShowsOnlyWhenTheLineSaysItApplies) {
 TEST_F(LocalPlatformTest, AFullScreenAdTakesTheFocusAndComingBackFromItShowsNoFocusAd) {
     Start(std::nullopt);
     ads->SetFocusAd(true);
-    ASSERT_TRUE(sdk().IsRewardedAdReady("reward"));
+    ASSERT_TRUE(sdk().HasRewardedAd("reward"));
     bool paid = false;
     ads->ShowRewardedAd([&] { paid = true; });
     w.Step();

@@ -26,7 +26,7 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_TRUE(o.adLoadFail);
     EXPECT_EQ(o.scene, "Demo");
     EXPECT_TRUE(o.debugLog);
-    EXPECT_EQ(o.adConsent, platform::ads::ConsentDialogState::Applies);
+    EXPECT_EQ(o.adConsent, platform::ads::ConsentRule::Applies);
     EXPECT_FALSE(o.help);
 }
 

@@ -87,7 +87,7 @@ TEST(JourneyTest, TheAdUnitsAreTheScenesUnlessTheSettingsNameOthers) {
         w.Step();
         EXPECT_TRUE(Called(w, "LoadRewardedAd(" + c.rewarded + ")"));
         EXPECT_TRUE(Called(w, "LoadInterstitial(" + c.interstitial + ")"));
-        EXPECT_TRUE(Called(w, "CreateBanner(" + c.banner + ", BottomCenter)"));
+        EXPECT_TRUE(Called(w, "PlaceBanner(" + c.banner + ", BottomCenter)"));
     }
 }
 
@@ -134,7 +134,7 @@ TEST(JourneyTest, WithAdsTurnedOnTheBannerShows) {
     w.FillAds();
     EXPECT_TRUE(w.ads->IsAdViewVisible(content::kBannerAdUnit));
     // The medium rectangle is made, never shown.
-    EXPECT_TRUE(Called(w, "CreateMRec(" + std::string(content::kMrecAdUnit) + ", Centered)"));
+    EXPECT_TRUE(Called(w, "PlaceRectangle(" + std::string(content::kMrecAdUnit) + ", Centered)"));
     EXPECT_FALSE(w.ads->IsAdViewVisible(content::kMrecAdUnit));
 }
 

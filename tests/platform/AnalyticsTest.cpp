@@ -40,24 +40,24 @@ AdRevenue BannerRevenue() {
 // Sends one of each call; both services under test see the same sequence.
 void SendAll(IAnalytics& analytics, platform::attribution::IAttribution& attribution) {
     analytics.Initialize();
-    analytics.SetEnabledManualSessionHandling(false);
-    analytics.NewProgressionEvent(ProgressionStatus::Start, {"LEVEL3"});
-    analytics.NewProgressionEvent(ProgressionStatus::Complete, {"a", "b", "c"}, 120);
-    analytics.NewDesignEvent("FINISH_LEVEL_3");
-    analytics.NewDesignEvent("x", 0.1f);
-    analytics.NewDesignEvent("LEVEL_LENGTH",
-                             {{"LEVEL_LENGTH", 12.5},
-                              {"LEVEL", 3},
-                              {"LEVEL_STATUS", "FINISH"},
-                              {"MONEY_TOTAL", std::int64_t{1} << 40},
-                              {"flag", true}},
-                             false);
-    analytics.NewDesignEvent("is_first_open", CustomFields{}, false);
+    analytics.SetManualSessions(false);
+    analytics.RecordProgression(ProgressionStatus::Start, {"LEVEL3"});
+    analytics.RecordProgression(ProgressionStatus::Complete, {"a", "b", "c"}, 120);
+    analytics.RecordDesignEvent("FINISH_LEVEL_3");
+    analytics.RecordDesignEvent("x", 0.1f);
+    analytics.RecordDesignEvent("LEVEL_LENGTH",
+                                {{"LEVEL_LENGTH", 12.5},
+                                 {"LEVEL", 3},
+                                 {"LEVEL_STATUS", "FINISH"},
+                                 {"MONEY_TOTAL", std::int64_t{1} << 40},
+                                 {"flag", true}},
+                                false);
+    analytics.RecordDesignEvent("is_first_open", CustomFields{}, false);
     attribution.LogEvent("WATCH_3_ADS");
     attribution.LogAdRevenue(BannerRevenue());
-    analytics.NewResourceEvent(ResourceFlow::Source, "coin", 10, "reward", "spin");
+    analytics.RecordResourceEvent(ResourceFlow::Source, "coin", 10, "reward", "spin");
     analytics.OnAdImpression({"inter", "Interstitial", "House Ads", "", 0.02, "estimated"});
-    analytics.SubscribeAdImpressions();
+    analytics.ListenToAdImpressions();
     analytics.OnAdImpression({"inter", "Interstitial", "House Ads", "", 0.02, "estimated"});
 }
 
@@ -119,8 +119,8 @@ TEST(PlatformLocalAnalytics, ProgressionNeedsOneToThreeParts) {
     engine::LogCapture log;
     auto events = EventFile::InDataDir(dir.Path());
     LocalAnalytics analytics(events, dir.Path() / "none.json");
-    analytics.NewProgressionEvent(ProgressionStatus::Start, {});
-    analytics.NewProgressionEvent(ProgressionStatus::Fail, {"1", "2", "3", "4"});
+    analytics.RecordProgression(ProgressionStatus::Start, {});
+    analytics.RecordProgression(ProgressionStatus::Fail, {"1", "2", "3", "4"});
     EXPECT_THAT(TempDir::LinesOf(events->Path()), IsEmpty());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
 }
@@ -161,17 +161,17 @@ TEST_F(PlatformRemoteConfig, DeliversTheFileOnceShortlyAfterInitialisation) {
     analytics->Initialize();
     Run(LocalAnalytics::kRemoteConfigDelaySeconds - kStep);
     EXPECT_EQ(updates, 0);
-    EXPECT_FALSE(analytics->IsRemoteConfigReady());
-    EXPECT_EQ(analytics->GetRemoteConfigValue("focus_ad", "false"), "false");
+    EXPECT_FALSE(analytics->HasRemoteValues());
+    EXPECT_EQ(analytics->RemoteValue("focus_ad", "false"), "false");
     analytics->Tick(kStep);
     EXPECT_EQ(updates, 1);
-    EXPECT_TRUE(analytics->IsRemoteConfigReady());
-    EXPECT_EQ(analytics->GetRemoteConfigValue("focus_ad", "false"), "true");
-    EXPECT_EQ(analytics->GetRemoteConfigValue("c_fly_ads", "5"), "7");
-    EXPECT_EQ(analytics->GetRemoteConfigValue("turn_on_ads", "false"), "true");
-    EXPECT_EQ(analytics->GetRemoteConfigValue("ratio", ""), "0.5");
-    EXPECT_EQ(analytics->GetRemoteConfigValue("theme_game", "0"), " 1");  // text as written
-    EXPECT_EQ(analytics->GetRemoteConfigValue("show_review", "5"), "5");
+    EXPECT_TRUE(analytics->HasRemoteValues());
+    EXPECT_EQ(analytics->RemoteValue("focus_ad", "false"), "true");
+    EXPECT_EQ(analytics->RemoteValue("c_fly_ads", "5"), "7");
+    EXPECT_EQ(analytics->RemoteValue("turn_on_ads", "false"), "true");
+    EXPECT_EQ(analytics->RemoteValue("ratio", ""), "0.5");
+    EXPECT_EQ(analytics->RemoteValue("theme_game", "0"), " 1");  // text as written
+    EXPECT_EQ(analytics->RemoteValue("show_review", "5"), "5");
     Run(10);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(
@@ -201,8 +201,8 @@ TEST_F(PlatformRemoteConfig, BadOrMissingFileGivesNoUpdate) {
         analytics->Initialize();
         Run(1);
         EXPECT_EQ(updates, 0);
-        EXPECT_FALSE(analytics->IsRemoteConfigReady());
-        EXPECT_EQ(analytics->GetRemoteConfigValue("focus_ad", "false"), "false");
+        EXPECT_FALSE(analytics->HasRemoteValues());
+        EXPECT_EQ(analytics->RemoteValue("focus_ad", "false"), "false");
         EXPECT_EQ(log.HasError("remote_config.json"), c.error);
     }
 }
@@ -214,8 +214,8 @@ TEST_F(PlatformRemoteConfig, MembersOfOtherKindsAreSkippedAndTheRestDelivered) {
     analytics->Initialize();
     Run(1);
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(analytics->GetRemoteConfigValue("a", "da"), "da");
-    EXPECT_EQ(analytics->GetRemoteConfigValue("e", ""), "ok");
+    EXPECT_EQ(analytics->RemoteValue("a", "da"), "da");
+    EXPECT_EQ(analytics->RemoteValue("e", ""), "ok");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
 }
 
@@ -223,17 +223,17 @@ TEST(PlatformFakeAnalytics, RemoteValuesShowOnlyWithAPushedUpdate) {
     FakeAnalytics analytics;
     std::vector<std::string> seen;
     analytics.onRemoteConfigUpdated.Add(
-        [&] { seen.push_back(analytics.GetRemoteConfigValue("inter_end_1", "3")); });
+        [&] { seen.push_back(analytics.RemoteValue("inter_end_1", "3")); });
     std::vector<TrackingAuthorization> answers;
     analytics.onTrackingAuthorization.Add([&](TrackingAuthorization a) { answers.push_back(a); });
 
     analytics.SetRemoteValue("inter_end_1", "4");
-    EXPECT_EQ(analytics.GetRemoteConfigValue("inter_end_1", "3"), "3");
+    EXPECT_EQ(analytics.RemoteValue("inter_end_1", "3"), "3");
     analytics.PushRemoteConfigUpdate();
     analytics.ClearRemoteValues();
     analytics.PushRemoteConfigUpdate();
     EXPECT_THAT(seen, ElementsAre("4", "3"));
-    EXPECT_TRUE(analytics.IsRemoteConfigReady());
+    EXPECT_TRUE(analytics.HasRemoteValues());
 
     analytics.AnswerTrackingPermission(TrackingAuthorization::Denied);
     EXPECT_THAT(answers, ElementsAre(TrackingAuthorization::Denied));
@@ -245,7 +245,7 @@ TEST(PlatformAdImpressions, ReachAnalyticsOnlyAfterTheSubscription) {
     platform::ConnectAdImpressions(ads, analytics);
     ads.LoadRewardedAd("rew");
     ads.PayRevenue("rew");
-    analytics.SubscribeAdImpressions();
+    analytics.ListenToAdImpressions();
     ads.ShowRewardedAd("rew", "spin");
     ads.PayRevenue("rew");
     EXPECT_THAT(

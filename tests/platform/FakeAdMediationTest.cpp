@@ -19,32 +19,32 @@ using testing::Not;
 TEST(PlatformFakeAds, CallLogKeepsOrderAndRedactsTheKey) {
     FakeAdMediation sdk;
     const std::string key = "k3y-that-must-never-show_0123456789";
-    sdk.SetIsAgeRestrictedUser(false);
-    sdk.SetDoNotSell(true);
-    sdk.SetSdkKey(key);
-    sdk.InitializeSdk();
-    sdk.SetHasUserConsent(true);
-    sdk.ShowConsentDialog();
+    sdk.SetUserIsMinor(false);
+    sdk.SetDataSaleRefused(true);
+    sdk.SetAccessKey(key);
+    sdk.StartService();
+    sdk.SetConsentGiven(true);
+    sdk.AskForConsent();
     sdk.LoadInterstitial("inter");
-    sdk.IsInterstitialReady("inter");
+    sdk.HasInterstitial("inter");
     sdk.ShowRewardedAd("rew", "spin");
-    sdk.CreateBanner("ban", AdPosition::BottomCenter);
-    sdk.SetBannerExtraParameter("ban", "adaptive_banner", "true");
-    sdk.SetBannerBackgroundColor("ban", engine::Color(0, 0, 0, 0));
+    sdk.PlaceBanner("ban", AdPosition::BottomCenter);
+    sdk.SetBannerOption("ban", "adaptive_banner", "true");
+    sdk.SetBannerFill("ban", engine::Color(0, 0, 0, 0));
     sdk.ShowBanner("ban");
-    sdk.CreateMRec("mrec", AdPosition::Centered);
-    sdk.HideMRec("mrec");
-    sdk.ShowMediationDebugger();
+    sdk.PlaceRectangle("mrec", AdPosition::Centered);
+    sdk.HideRectangle("mrec");
+    sdk.OpenDebugScreen();
 
     EXPECT_THAT(
         sdk.Calls(),
-        ElementsAre("SetIsAgeRestrictedUser(False)", "SetDoNotSell(True)", "SetSdkKey(<redacted>)",
-                    "InitializeSdk()", "SetHasUserConsent(True)", "ShowConsentDialog()",
-                    "LoadInterstitial(inter)", "IsInterstitialReady(inter)",
-                    "ShowRewardedAd(rew, spin)", "CreateBanner(ban, BottomCenter)",
-                    "SetBannerExtraParameter(ban, adaptive_banner, true)",
-                    "SetBannerBackgroundColor(ban, (0, 0, 0, 0))", "ShowBanner(ban)",
-                    "CreateMRec(mrec, Centered)", "HideMRec(mrec)", "ShowMediationDebugger()"));
+        ElementsAre("SetUserIsMinor(False)", "SetDataSaleRefused(True)", "SetAccessKey(<redacted>)",
+                    "StartService()", "SetConsentGiven(True)", "AskForConsent()",
+                    "LoadInterstitial(inter)", "HasInterstitial(inter)",
+                    "ShowRewardedAd(rew, spin)", "PlaceBanner(ban, BottomCenter)",
+                    "SetBannerOption(ban, adaptive_banner, true)",
+                    "SetBannerFill(ban, (0, 0, 0, 0))", "ShowBanner(ban)",
+                    "PlaceRectangle(mrec, Centered)", "HideRectangle(mrec)", "OpenDebugScreen()"));
     for (const auto& call : sdk.Calls()) EXPECT_THAT(call, Not(HasSubstr(key)));
     EXPECT_EQ(sdk.SdkKey(), key);
     EXPECT_TRUE(sdk.DoNotSell());
@@ -59,17 +59,17 @@ TEST(PlatformFakeAds, LoadIsHeldUntilTheTestEndsIt) {
     AdEventRecorder rec(sdk);
     sdk.LoadInterstitial("inter");
     EXPECT_TRUE(sdk.IsLoadPending("inter"));
-    EXPECT_FALSE(sdk.IsInterstitialReady("inter"));
+    EXPECT_FALSE(sdk.HasInterstitial("inter"));
     EXPECT_TRUE(rec.lines.empty());
 
     sdk.FailLoad("inter", ErrorCode::NoFill);
     EXPECT_FALSE(sdk.IsLoadPending("inter"));
     sdk.LoadInterstitial("inter");
     sdk.CompleteLoad("inter");
-    EXPECT_TRUE(sdk.IsInterstitialReady("inter"));
-    EXPECT_FALSE(sdk.IsRewardedAdReady("inter"));  // readiness is per format
+    EXPECT_TRUE(sdk.HasInterstitial("inter"));
+    EXPECT_FALSE(sdk.HasRewardedAd("inter"));  // readiness is per format
     sdk.ShowInterstitial("inter", "");
-    EXPECT_FALSE(sdk.IsInterstitialReady("inter"));  // a shown ad is used up
+    EXPECT_FALSE(sdk.HasInterstitial("inter"));  // a shown ad is used up
     EXPECT_EQ(sdk.LoadRequests("inter"), 2);
     EXPECT_THAT(rec.lines, ElementsAre("interstitial.loadFailed(inter, NoFill)",
                                        "interstitial.loaded(inter)"));
@@ -112,11 +112,11 @@ TEST(PlatformFakeAds, CallbacksArriveInAnyScriptedOrder) {
           "revenuePaid(inter)"}},
         {"consent and banner",
          [](FakeAdMediation& s) {
-             s.FinishInitialization(ConsentDialogState::Applies);
+             s.FinishInitialization(ConsentRule::Applies);
              s.DismissConsentDialog();
-             s.CreateBanner("ban", AdPosition::TopCenter);
+             s.PlaceBanner("ban", AdPosition::TopCenter);
              s.CompleteLoad("ban");
-             s.CreateMRec("m", AdPosition::Centered);
+             s.PlaceRectangle("m", AdPosition::Centered);
              s.FailLoad("m", ErrorCode::NoNetwork);
          },
          {"initialized(Applies)", "consentDismissed", "banner.loaded(ban)",

@@ -29,7 +29,7 @@ protected:
     }
     void Start(LocalAdOptions options = {}) {
         Make(options);
-        sdk->InitializeSdk();
+        sdk->StartService();
         Run(options.initSeconds);
         ASSERT_TRUE(sdk->IsInitialized());
         rec->lines.clear();
@@ -45,10 +45,10 @@ TEST_F(PlatformLocalAds, LoadEndsAfterTheSimulatedDelay) {
     Start();
     sdk->LoadInterstitial("inter");
     Run(0.5f - kStep);
-    EXPECT_FALSE(sdk->IsInterstitialReady("inter"));
+    EXPECT_FALSE(sdk->HasInterstitial("inter"));
     EXPECT_THAT(rec->lines, IsEmpty());
     sdk->Tick(kStep);
-    EXPECT_TRUE(sdk->IsInterstitialReady("inter"));
+    EXPECT_TRUE(sdk->HasInterstitial("inter"));
     EXPECT_THAT(rec->lines, ElementsAre("interstitial.loaded(inter)"));
     EXPECT_EQ(rec->lastInfo.networkName, LocalAdMediation::kNetworkName);
     EXPECT_EQ(rec->lastInfo.revenuePrecision, LocalAdMediation::kRevenuePrecision);
@@ -83,7 +83,7 @@ TEST_F(PlatformLocalAds, LoadFailuresCarryTheirCode) {
         sdk->LoadRewardedAd(c.adUnitId);
         Run(1);
         EXPECT_THAT(rec->lines, ElementsAre(c.want));
-        EXPECT_FALSE(sdk->IsRewardedAdReady(c.adUnitId));
+        EXPECT_FALSE(sdk->HasRewardedAd(c.adUnitId));
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(PlatformLocalAds, RewardedCountdownGrantsTheRewardThenCloses) {
     EXPECT_FLOAT_EQ(sdk->Fullscreen()->countdownRemaining, 5.0f);
     EXPECT_FALSE(sdk->Fullscreen()->closeButtonVisible);
     EXPECT_THAT(rec->lines, IsEmpty());  // callbacks come only from Tick
-    EXPECT_FALSE(sdk->IsRewardedAdReady("rew"));
+    EXPECT_FALSE(sdk->HasRewardedAd("rew"));
 
     sdk->PressClose();  // no close button yet
     Run(5.0f - kStep);
@@ -150,7 +150,7 @@ TEST_F(PlatformLocalAds, InterstitialClosesAfterItsCountdownWithoutReward) {
     EXPECT_THAT(rec->lines, ElementsAre("interstitial.displayed(inter)", "revenuePaid(inter)",
                                         "rewarded.displayFailed(rew, AlreadyShowing)",
                                         "interstitial.hidden(inter)"));
-    EXPECT_TRUE(sdk->IsRewardedAdReady("rew"));  // a refused show does not use the ad up
+    EXPECT_TRUE(sdk->HasRewardedAd("rew"));  // a refused show does not use the ad up
     rec->lines.clear();
     sdk->ShowInterstitial("inter", "");
     sdk->Tick(kStep);
@@ -161,9 +161,9 @@ TEST_F(PlatformLocalAds, BannerPaysWhenFirstShownAndRetriesAFailedLoad) {
     LocalAdOptions options;
     options.fillRate = 0;
     Start(options);
-    sdk->CreateBanner("ban", AdPosition::BottomCenter);
-    sdk->SetBannerExtraParameter("ban", "adaptive_banner", "true");
-    sdk->SetBannerBackgroundColor("ban", engine::Color::Clear());
+    sdk->PlaceBanner("ban", AdPosition::BottomCenter);
+    sdk->SetBannerOption("ban", "adaptive_banner", "true");
+    sdk->SetBannerFill("ban", engine::Color::Clear());
     Run(0.5f);
     EXPECT_THAT(rec->lines, ElementsAre("banner.loadFailed(ban, NoFill)"));
     sdk->SetFillRate(1);
@@ -191,11 +191,11 @@ TEST_F(PlatformLocalAds, BannerPaysWhenFirstShownAndRetriesAFailedLoad) {
 
 TEST_F(PlatformLocalAds, ConsentDialogAndDebuggerAreState) {
     LocalAdOptions options;
-    options.consentDialogState = ConsentDialogState::Applies;
+    options.consentDialogState = ConsentRule::Applies;
     Make(options);
-    sdk->InitializeSdk();
+    sdk->StartService();
     Run(options.initSeconds);
-    sdk->ShowConsentDialog();
+    sdk->AskForConsent();
     EXPECT_TRUE(sdk->IsConsentDialogShowing());
     sdk->AnswerConsentDialog(false);
     EXPECT_FALSE(sdk->IsConsentDialogShowing());
@@ -204,7 +204,7 @@ TEST_F(PlatformLocalAds, ConsentDialogAndDebuggerAreState) {
     EXPECT_THAT(rec->lines, ElementsAre("initialized(Applies)", "consentDismissed"));
     EXPECT_EQ(sdk->HasUserConsent(), false);
 
-    sdk->ShowMediationDebugger();
+    sdk->OpenDebugScreen();
     EXPECT_TRUE(sdk->IsMediationDebuggerShowing());
     sdk->CloseMediationDebugger();
     EXPECT_FALSE(sdk->IsMediationDebuggerShowing());
@@ -215,8 +215,8 @@ TEST_F(PlatformLocalAds, KeyIsNeverLoggedAndAThrowingCallbackIsContained) {
     const std::string key = "local-secret-key-do-not-print";
     Make();
     sdk->interstitial.onLoaded.Add([](const AdInfo&) { throw std::runtime_error("handler bug"); });
-    sdk->SetSdkKey(key);
-    sdk->InitializeSdk();
+    sdk->SetAccessKey(key);
+    sdk->StartService();
     Run(0.25f);
     sdk->LoadInterstitial("inter");
     sdk->ShowBanner("missing");  // logged, not fatal

@@ -51,7 +51,7 @@ public:
             "Review", [](InAppReviewController& c) { c.SetDontDestroyOverload(true); });
         Spawn<DBController>("DB", [](DBController& c) { c.SetDontDestroyOverload(true); });
         Step();  // the ad controller starts the SDK
-        ads->FinishInitialization(platform::ads::ConsentDialogState::DoesNotApply);
+        ads->FinishInitialization(platform::ads::ConsentRule::DoesNotApply);
         ads->CompleteLoad(kInter);
         ads->CompleteLoad(kReward);
     }

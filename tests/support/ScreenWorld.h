@@ -53,7 +53,7 @@ public:
     Vex::Ad::AdsController& Ads(bool loaded) {
         auto& ads = Spawn<Vex::Ad::AdsController>(
             "Ads", [](Vex::Ad::AdsController& c) { c.rewardAdUnitId = kReward; });
-        this->ads->FinishInitialization(platform::ads::ConsentDialogState::DoesNotApply);
+        this->ads->FinishInitialization(platform::ads::ConsentRule::DoesNotApply);
         if (loaded) this->ads->CompleteLoad(kReward);
         return ads;
     }

@@ -101,7 +101,7 @@ public:
         StepUntil([&] { return InGame(); }, 15);
         // The ad network asks for consent on the first launch.
         StepUntil([&] { return platform_->ads->IsConsentDialogShowing(); }, 3);
-        if (!platform_->ads->IsConsentDialogShowing()) platform_->ads->ShowConsentDialog();
+        if (!platform_->ads->IsConsentDialogShowing()) platform_->ads->AskForConsent();
         Seconds(0.1f);
         Shot("consent");
         platform_->ads->AnswerConsentDialog(true);
@@ -172,7 +172,7 @@ public:
         });
         platform_->review->Dismiss();
         // The game scene sets no ad units yet, so the house ads are asked for directly.
-        platform_->ads->CreateBanner("ScreensBanner", platform::ads::AdPosition::BottomCenter);
+        platform_->ads->PlaceBanner("ScreensBanner", platform::ads::AdPosition::BottomCenter);
         Popup("banner", [this](UIController&) { platform_->ads->ShowBanner("ScreensBanner"); });
         platform_->ads->HideBanner("ScreensBanner");
         platform_->ads->LoadInterstitial("ScreensInterstitial");

@@ -33,7 +33,7 @@ protected:
         });
         root = &content::InstallServiceOverlays(rt, &ads, &review, &vibrator);
         overlays = root->GetComponent<content::ServiceOverlays>();
-        ads.InitializeSdk();
+        ads.StartService();
         world.StepSeconds(0.5f);
     }
 
@@ -61,7 +61,7 @@ TEST_F(OverlayTest, InterstitialClosesOnlyOnItsButtonAndBlocksTheGameMeanwhile) 
     int hidden = 0;
     ads.interstitial.onHidden.Add([&](const platform::ads::AdInfo&) { ++hidden; });
     Load("inter");
-    ASSERT_TRUE(ads.IsInterstitialReady("inter"));
+    ASSERT_TRUE(ads.HasInterstitial("inter"));
     EXPECT_FALSE(Shown(overlays->FullscreenAd()));
 
     ads.ShowInterstitial("inter");
@@ -125,10 +125,10 @@ TEST_F(OverlayTest, ReviewDialogRatesWithTheTappedStarOrGoesAwayOnNotNow) {
     for (int stars = 0; stars <= 5; ++stars) {  // 0 taps "Not now"
         SCOPED_TRACE(stars);
         const std::optional<int> before = review.LastRating();
-        auto request = review.RequestReviewFlow();
+        auto request = review.AskForReview();
         world.StepSeconds(0.5f);
         ASSERT_TRUE(request->IsDone());
-        auto launch = review.LaunchReviewFlow(request->Result());
+        auto launch = review.ShowReview(request->Result());
         world.Step();
         ASSERT_TRUE(Shown(overlays->ReviewDialog()));
         EXPECT_EQ(overlays->ReviewTitle()->text, "Rate this game");
@@ -144,7 +144,7 @@ TEST_F(OverlayTest, ReviewDialogRatesWithTheTappedStarOrGoesAwayOnNotNow) {
 }
 
 TEST_F(OverlayTest, BannerStripShowsOnlyWhileTheAdViewIsLoadedAndVisible) {
-    ads.CreateBanner("banner", AdPosition::BottomCenter);
+    ads.PlaceBanner("banner", AdPosition::BottomCenter);
     ads.ShowBanner("banner");  // asked for before it has loaded
     world.Step();
     const engine::GameObject* strip = overlays->AdView("banner");
@@ -169,8 +169,8 @@ TEST_F(OverlayTest, BannerStripShowsOnlyWhileTheAdViewIsLoadedAndVisible) {
 }
 
 TEST_F(OverlayTest, MediumRectangleSitsWhereItsPositionSays) {
-    ads.CreateMRec("mrec", AdPosition::TopCenter);
-    ads.ShowMRec("mrec");
+    ads.PlaceRectangle("mrec", AdPosition::TopCenter);
+    ads.ShowRectangle("mrec");
     world.StepSeconds(1.0f);
     const engine::GameObject* box = overlays->AdView("mrec");
     ASSERT_TRUE(Shown(box));
@@ -185,7 +185,7 @@ TEST_F(OverlayTest, ConsentAndDebuggerDialogsAnswerTheAdNetwork) {
         bool accept;
     };
     for (Case c : {Case{true}, Case{false}}) {
-        ads.ShowConsentDialog();
+        ads.AskForConsent();
         world.Step();
         ASSERT_TRUE(Shown(overlays->ConsentDialog()));
         Tap(*overlays->ConsentButton(c.accept));
@@ -194,7 +194,7 @@ TEST_F(OverlayTest, ConsentAndDebuggerDialogsAnswerTheAdNetwork) {
         EXPECT_FALSE(Shown(overlays->ConsentDialog()));
     }
 
-    ads.ShowMediationDebugger();
+    ads.OpenDebugScreen();
     world.Step();
     ASSERT_TRUE(Shown(overlays->MediationDebugger()));
     Tap(*overlays->DebuggerCloseButton());
@@ -208,7 +208,7 @@ TEST_F(OverlayTest, OverlaysOutliveSceneLoads) {
     world.runtime().LoadScene("Next");
     world.Step(2);
     ASSERT_EQ(root->GetComponent<content::ServiceOverlays>(), overlays);
-    ads.ShowConsentDialog();
+    ads.AskForConsent();
     world.Step();
     EXPECT_TRUE(Shown(overlays->ConsentDialog()));
 }

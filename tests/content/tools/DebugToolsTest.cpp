@@ -42,7 +42,7 @@ protected:
     }
     int DebuggerOpenings() {
         const auto& calls = w.ads->Calls();
-        return int(std::count(calls.begin(), calls.end(), "ShowMediationDebugger()"));
+        return int(std::count(calls.begin(), calls.end(), "OpenDebugScreen()"));
     }
     void TapTestButton() {
         const glm::vec2 at =

@@ -64,7 +64,7 @@ TEST_F(CadenceTest, DefaultsAskForAnInterstitialEveryThirdResultAndTheReviewOnce
     EXPECT_EQ(Interstitials(w), 3);
     EXPECT_THAT(w.review->Calls(), IsEmpty());
     w.Step();
-    EXPECT_THAT(w.review->Calls(), ElementsAre("RequestReviewFlow()"));
+    EXPECT_THAT(w.review->Calls(), ElementsAre("AskForReview()"));
 }
 
 TEST_F(CadenceTest, AfterARewardTheLongerIntervalHoldsOnce) {

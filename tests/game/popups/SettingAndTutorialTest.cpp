@@ -55,7 +55,7 @@ protected:
     void ReadyAds() {
         world.Spawn<Vex::Ad::AdsController>(
             "Ads", [](Vex::Ad::AdsController& c) { c.interstitialAdUnitId = kInter; });
-        world.ads->FinishInitialization(platform::ads::ConsentDialogState::DoesNotApply);
+        world.ads->FinishInitialization(platform::ads::ConsentRule::DoesNotApply);
         world.ads->CompleteLoad(kInter);
     }
 

@@ -14,7 +14,7 @@
 #include "tests/support/ServiceWorld.h"
 #include "tests/support/TempDir.h"
 
-using platform::ads::ConsentDialogState;
+using platform::ads::ConsentRule;
 using platform::ads::ErrorCode;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -51,7 +51,7 @@ protected:
     // Woken, SDK ready without consent, both full-screen units loaded.
     AdsController& Ready(const std::function<void(AdsController&)>& extra = {}) {
         AdsController& c = Spawn(extra);
-        world.ads->FinishInitialization(ConsentDialogState::DoesNotApply);
+        world.ads->FinishInitialization(ConsentRule::DoesNotApply);
         world.ads->CompleteLoad(kInter);
         world.ads->CompleteLoad(kReward);
         return c;
@@ -72,18 +72,17 @@ TEST_F(AdsControllerTest, StartsTheSdkAndSetsUpTheUnitsOnlyWhenItIsReady) {
         c.isAgeRestrictedUser = true;
         c.useBannerAdaptive = true;
     });
-    EXPECT_THAT(world.ads->Calls(),
-                ElementsAre("SetIsAgeRestrictedUser(True)", "SetDoNotSell(False)",
-                            "SetSdkKey(<redacted>)", "InitializeSdk()"));
+    EXPECT_THAT(world.ads->Calls(), ElementsAre("SetUserIsMinor(True)", "SetDataSaleRefused(False)",
+                                                "SetAccessKey(<redacted>)", "StartService()"));
     world.ads->ClearCalls();
 
-    world.ads->FinishInitialization(ConsentDialogState::DoesNotApply);
-    EXPECT_THAT(world.ads->Calls(),
-                ElementsAre("SetHasUserConsent(False)", "LoadInterstitial(inter-1)",
-                            "LoadRewardedAd(reward-1)", "CreateBanner(banner-1, BottomCenter)",
-                            "SetBannerExtraParameter(banner-1, adaptive_banner, true)",
-                            "SetBannerBackgroundColor(banner-1, (0, 0, 0, 0))",
-                            "CreateMRec(mrec-1, Centered)"));
+    world.ads->FinishInitialization(ConsentRule::DoesNotApply);
+    EXPECT_THAT(
+        world.ads->Calls(),
+        ElementsAre("SetConsentGiven(False)", "LoadInterstitial(inter-1)",
+                    "LoadRewardedAd(reward-1)", "PlaceBanner(banner-1, BottomCenter)",
+                    "SetBannerOption(banner-1, adaptive_banner, true)",
+                    "SetBannerFill(banner-1, (0, 0, 0, 0))", "PlaceRectangle(mrec-1, Centered)"));
 }
 
 TEST_F(AdsControllerTest, AnEmptyUnitIdSwitchesThatUnitOff) {
@@ -91,7 +90,7 @@ TEST_F(AdsControllerTest, AnEmptyUnitIdSwitchesThatUnitOff) {
         c.interstitialAdUnitId.clear();
         c.bannerAdUnitId.clear();
     });
-    world.ads->FinishInitialization(ConsentDialogState::Undetermined);
+    world.ads->FinishInitialization(ConsentRule::Undetermined);
     EXPECT_THAT(world.ads->Calls(), testing::Contains("LoadRewardedAd(reward-1)"));
     EXPECT_EQ(world.ads->LoadRequests(kInter), 0);
     EXPECT_EQ(world.ads->LoadRequests(kBanner), 0);
@@ -115,7 +114,7 @@ TEST_F(AdsControllerTest, SubscribesAnalyticsToImpressionRevenueWhenItStarts) {
 
 struct ConsentCase {
     const char* name;
-    ConsentDialogState state;
+    ConsentRule state;
     bool shownBefore;
     std::optional<bool> consentSet;
     bool dialogShown;
@@ -150,13 +149,11 @@ TEST_P(AdsConsentTest, SettlesConsentThenSetsUpTheUnits) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AdsConsentTest,
     ::testing::Values(
-        ConsentCase{"DoesNotApply", ConsentDialogState::DoesNotApply, false, false, false, 0},
-        ConsentCase{"DoesNotApplyAfterDialog", ConsentDialogState::DoesNotApply, true, false, false,
-                    1},
-        ConsentCase{"AppliesFirstTime", ConsentDialogState::Applies, false, true, true, 1},
-        ConsentCase{"AppliesDialogSeen", ConsentDialogState::Applies, true, std::nullopt, false, 1},
-        ConsentCase{"Undetermined", ConsentDialogState::Undetermined, false, std::nullopt, false,
-                    0}),
+        ConsentCase{"DoesNotApply", ConsentRule::DoesNotApply, false, false, false, 0},
+        ConsentCase{"DoesNotApplyAfterDialog", ConsentRule::DoesNotApply, true, false, false, 1},
+        ConsentCase{"AppliesFirstTime", ConsentRule::Applies, false, true, true, 1},
+        ConsentCase{"AppliesDialogSeen", ConsentRule::Applies, true, std::nullopt, false, 1},
+        ConsentCase{"Undetermined", ConsentRule::Undetermined, false, std::nullopt, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdsConsentRelaunchTest, AGameClosedWhileTheDialogIsOpenShowsItAgain) {
@@ -164,13 +161,13 @@ TEST(AdsConsentRelaunchTest, AGameClosedWhileTheDialogIsOpenShowsItAgain) {
     {
         tl::test::ServiceWorld first(store);
         first.Spawn<AdsController>("Ads", WithAllUnits);
-        first.ads->FinishInitialization(ConsentDialogState::Applies);
+        first.ads->FinishInitialization(ConsentRule::Applies);
         ASSERT_TRUE(first.ads->IsConsentDialogShowing());
     }
     {
         tl::test::ServiceWorld second(store);
         second.Spawn<AdsController>("Ads", WithAllUnits);
-        second.ads->FinishInitialization(ConsentDialogState::Applies);
+        second.ads->FinishInitialization(ConsentRule::Applies);
         EXPECT_TRUE(second.ads->IsConsentDialogShowing());
         second.ads->DismissConsentDialog();
         EXPECT_EQ(store->Get(kConsentKey, -1), 1);
@@ -178,7 +175,7 @@ TEST(AdsConsentRelaunchTest, AGameClosedWhileTheDialogIsOpenShowsItAgain) {
     {
         tl::test::ServiceWorld third(store);
         third.Spawn<AdsController>("Ads", WithAllUnits);
-        third.ads->FinishInitialization(ConsentDialogState::Applies);
+        third.ads->FinishInitialization(ConsentRule::Applies);
         EXPECT_FALSE(third.ads->IsConsentDialogShowing());
         EXPECT_EQ(third.ads->HasUserConsent(), std::nullopt);
         EXPECT_EQ(third.ads->LoadRequests(kInter), 1);
@@ -189,14 +186,14 @@ TEST_F(AdsControllerTest, RepeatedReadyOrDismissedCallbacksSetTheUnitsUpOnce) {
     int initialized = 0;
     AdsController::onSdkInitialized.Add([&] { ++initialized; });
     Spawn();
-    world.ads->FinishInitialization(ConsentDialogState::Applies);
-    world.ads->FinishInitialization(ConsentDialogState::Applies);
-    EXPECT_EQ(Count(world.ads->Calls(), "ShowConsentDialog()"), 1);
+    world.ads->FinishInitialization(ConsentRule::Applies);
+    world.ads->FinishInitialization(ConsentRule::Applies);
+    EXPECT_EQ(Count(world.ads->Calls(), "AskForConsent()"), 1);
     world.ads->DismissConsentDialog();
     world.ads->DismissConsentDialog();
-    world.ads->FinishInitialization(ConsentDialogState::DoesNotApply);
+    world.ads->FinishInitialization(ConsentRule::DoesNotApply);
     EXPECT_EQ(world.ads->LoadRequests(kInter), 1);
-    EXPECT_EQ(Count(world.ads->Calls(), "CreateBanner(banner-1, BottomCenter)"), 1);
+    EXPECT_EQ(Count(world.ads->Calls(), "PlaceBanner(banner-1, BottomCenter)"), 1);
     EXPECT_EQ(initialized, 1);
 
     // Registered once: one load per hide, not one per set-up attempt.
@@ -334,7 +331,7 @@ TEST_F(AdsControllerTest, ARewardedAdThatIsNotReadyDoesNothing) {
     world.ads->ClearCalls();
     bool rewarded = false;
     ads.ShowRewardedAd([&] { rewarded = true; });
-    EXPECT_THAT(world.ads->Calls(), ElementsAre("IsRewardedAdReady(reward-1)"));
+    EXPECT_THAT(world.ads->Calls(), ElementsAre("HasRewardedAd(reward-1)"));
     EXPECT_TRUE(log.Lines().empty());
     world.ads->GrantReward(kReward);
     EXPECT_FALSE(rewarded);

@@ -21,14 +21,14 @@ TEST_F(InAppReviewControllerTest, LaunchesTheFlowOnceAfterASuccessfulRequest) {
     review.ReviewRequest();
     EXPECT_THAT(world.review->Calls(), IsEmpty());
     world.Step();
-    EXPECT_THAT(world.review->Calls(), ElementsAre("RequestReviewFlow()"));
+    EXPECT_THAT(world.review->Calls(), ElementsAre("AskForReview()"));
     world.Step(3);
     EXPECT_EQ(world.review->PendingLaunches(), 0u);
 
     ASSERT_TRUE(world.review->CompleteRequest());
     world.Step(3);
     ASSERT_EQ(world.review->Calls().size(), 2u);
-    EXPECT_EQ(world.review->Calls()[1].rfind("LaunchReviewFlow(", 0), 0u);
+    EXPECT_EQ(world.review->Calls()[1].rfind("ShowReview(", 0), 0u);
     EXPECT_TRUE(world.review->CompleteLaunch());
     world.Step(3);
     EXPECT_EQ(world.review->Calls().size(), 2u);
@@ -40,7 +40,7 @@ TEST_F(InAppReviewControllerTest, AFailedRequestEndsSilently) {
     world.Step();
     ASSERT_TRUE(world.review->FailRequest(ReviewErrorCode::RequestFailed));
     world.Step(5);
-    EXPECT_THAT(world.review->Calls(), ElementsAre("RequestReviewFlow()"));
+    EXPECT_THAT(world.review->Calls(), ElementsAre("AskForReview()"));
     EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
