@@ -107,6 +107,9 @@ int Bot::Preference(const std::string& name) {
 }
 
 bool Bot::SceneChanged() {
+    // A match controller lives exactly as long as its scene: while the handle holds, the scene
+    // is the same one, and the search over every object can wait.
+    if (game_ && game_->gameObject().activeInHierarchy()) return false;
     GamePlayController* game = engine::FindObjectOfType<GamePlayController>();
     const bool changed = game != game_.get() || (game == nullptr && game_);
     game_ = engine::Handle<GamePlayController>(game);
