@@ -130,12 +130,11 @@ void UnitPose::Configure(engine::Animator* animator, engine::Transform* rig,
 
 void UnitPose::LateUpdate() {
     engine::Animator* animator = animator_.get();
-    if (!animator || !animator->controller()) return;
-    const std::string& state = animator->currentStateName();
-    const int index = animator->controller()->FindState(state);
-    if (index < 0) return;
-    const float length = animator->controller()->states()[size_t(index)].clip.length;
-    pose_ = PoseAt(state, animator->normalizedTime() * std::max(length, 0.0f), melee_, attack_);
+    if (!animator) return;
+    const engine::AnimatorState* state = animator->currentState();
+    if (!state) return;
+    pose_ = PoseAt(state->name, animator->normalizedTime() * std::max(state->clip.length, 0.0f),
+                   melee_, attack_);
     Apply();
 }
 

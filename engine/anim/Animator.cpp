@@ -128,6 +128,11 @@ const std::string& Animator::currentStateName() const {
     return controller_->states()[size_t(state_)].name;
 }
 
+const AnimatorState* Animator::currentState() const {
+    if (!controller_ || state_ < 0) return nullptr;
+    return &controller_->states()[size_t(state_)];
+}
+
 bool Animator::IsInState(std::string_view stateName) const {
     return state_ >= 0 && currentStateName() == stateName;
 }

@@ -42,6 +42,8 @@ public:
     void Play(std::string_view stateName, float normalizedTime = 0.0f);
     // Empty without a state.
     const std::string& currentStateName() const;
+    // Null without a state.
+    const AnimatorState* currentState() const;
     bool IsInState(std::string_view stateName) const;
     // Time in the current state over its clip length (past 1 once a clip has run out or looped).
     float normalizedTime() const;
