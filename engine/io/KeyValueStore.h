@@ -1,6 +1,7 @@
 #pragma once
 // The device key-value store the game saves its progress and settings in.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -13,6 +14,31 @@ public:
     using Value = std::variant<int32_t, int64_t, bool, float, std::string>;
 
     virtual ~KeyValueStore() = default;
+
+    // While a group is alive, the store's writes are committed together, as one transaction, when
+    // the outermost group ends. They are committed however it ends, by a return or by an
+    // exception: the caller's own state already holds the new values, and a save that left them
+    // out would be behind the game. Each call that writes keeps the rule of a single Set when its
+    // group ends before the call returns: once it has returned, its writes outlive a kill of the
+    // process, and they are kept all together or not at all.
+    class WriteGroup {
+    public:
+        explicit WriteGroup(KeyValueStore& store) : store_(store) { ++store_.groupDepth_; }
+        // Keeps the store alive until the group has committed.
+        explicit WriteGroup(std::shared_ptr<KeyValueStore> store)
+            : owner_(std::move(store)), store_(*owner_) {
+            ++store_.groupDepth_;
+        }
+        ~WriteGroup() {
+            if (--store_.groupDepth_ == 0) store_.CommitGroup();
+        }
+        WriteGroup(const WriteGroup&) = delete;
+        WriteGroup& operator=(const WriteGroup&) = delete;
+
+    private:
+        std::shared_ptr<KeyValueStore> owner_;
+        KeyValueStore& store_;
+    };
 
     bool HasKey(const std::string& key) const { return Read(key).has_value(); }
     virtual void DeleteKey(const std::string& key) = 0;
@@ -49,8 +75,14 @@ protected:
     // Backend primitives: Write never throws a storage failure out, it logs it.
     virtual std::optional<Value> Read(const std::string& key) const = 0;
     virtual void Write(const std::string& key, Value value) = 0;
+    // True while a WriteGroup is alive.
+    bool Grouped() const { return groupDepth_ > 0; }
+    // The outermost group has ended: commit what was written under it. Never throws.
+    virtual void CommitGroup() {}
 
 private:
+    int groupDepth_ = 0;
+
     template <class T>
     T Typed(const std::string& key, T def) const {
         std::optional<Value> v = Read(key);

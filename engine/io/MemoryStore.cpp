@@ -2,13 +2,26 @@
 
 namespace engine {
 
-void MemoryStore::DeleteKey(const std::string& key) {
+void MemoryStore::Count() {
     ++writes_;
+    if (Grouped())
+        groupWrote_ = true;
+    else
+        ++commits_;
+}
+
+void MemoryStore::CommitGroup() {
+    if (groupWrote_) ++commits_;
+    groupWrote_ = false;
+}
+
+void MemoryStore::DeleteKey(const std::string& key) {
+    Count();
     values_.erase(key);
 }
 
 void MemoryStore::DeleteAll() {
-    ++writes_;
+    Count();
     values_.clear();
 }
 
@@ -19,7 +32,7 @@ std::optional<KeyValueStore::Value> MemoryStore::Read(const std::string& key) co
 }
 
 void MemoryStore::Write(const std::string& key, Value value) {
-    ++writes_;
+    Count();
     values_.insert_or_assign(key, std::move(value));
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataDir.h"
@@ -119,6 +120,10 @@ int SqliteStore::Open(const std::string& name, std::string& error) {
             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     prepare(delete_, "DELETE FROM kv WHERE key = ?1");
     prepare(deleteAll_, "DELETE FROM kv");
+    // Immediate, so a group that reads before it writes never finds its snapshot stale.
+    prepare(begin_, "BEGIN IMMEDIATE");
+    prepare(commit_, "COMMIT");
+    prepare(rollback_, "ROLLBACK");
     if (rc == SQLITE_OK) return rc;
     if (rc != kForeignShape) error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
     Close();
@@ -176,6 +181,9 @@ void SqliteStore::Close() {
     upsert_.reset();
     delete_.reset();
     deleteAll_.reset();
+    begin_.reset();
+    commit_.reset();
+    rollback_.reset();
     db_.reset();
 }
 
@@ -196,13 +204,14 @@ void SqliteStore::MoveAside() const {
     }
 }
 
-void SqliteStore::Run(sqlite3_stmt* stmt, int bindResult, const char* verb,
+bool SqliteStore::Run(sqlite3_stmt* stmt, int bindResult, const char* verb,
                       const std::string& key) const {
     ResetOnExit reset{stmt};
     const int rc = bindResult == SQLITE_OK ? sqlite3_step(stmt) : bindResult;
-    if (rc != SQLITE_DONE)
-        Log::Error("KeyValueStore: cannot {0} {1} in {2}: {3}", verb, key, path_.string(),
-                   sqlite3_errmsg(db_.get()));
+    if (rc == SQLITE_DONE) return true;
+    Log::Error("KeyValueStore: cannot {0} {1} in {2}: {3}", verb, key, path_.string(),
+               sqlite3_errmsg(db_.get()));
+    return false;
 }
 
 std::optional<KeyValueStore::Value> SqliteStore::Read(const std::string& key) const {
@@ -251,9 +260,13 @@ std::optional<KeyValueStore::Value> SqliteStore::Read(const std::string& key) co
     return std::nullopt;
 }
 
-void SqliteStore::Write(const std::string& key, Value value) {
+bool SqliteStore::Execute(Op op, const std::string& key, const Value& value) const {
+    if (op == Op::DeleteAll) return Run(deleteAll_.get(), SQLITE_OK, "delete", "all keys");
+    if (op == Op::Delete) {
+        sqlite3_stmt* s = delete_.get();
+        return Run(s, BindText(s, 1, key), "delete", key);
+    }
     sqlite3_stmt* s = upsert_.get();
-    if (!s) return;
     int rc = BindText(s, 1, key);
     auto bind = [&](int64_t type, int64_t i) {
         if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 2, type);
@@ -267,15 +280,62 @@ void SqliteStore::Write(const std::string& key, Value value) {
         if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 2, kString);
         if (rc == SQLITE_OK) rc = BindText(s, 3, *v);
     }
-    Run(s, rc, "write", key);
+    return Run(s, rc, "write", key);
+}
+
+void SqliteStore::Apply(Op op, const std::string& key, Value value) {
+    // Every statement is prepared or none is.
+    if (!upsert_) return;
+    if (!Grouped()) {
+        Execute(op, key, value);
+        return;
+    }
+    if (group_ == GroupState::Idle)
+        group_ = Run(begin_.get(), SQLITE_OK, "group writes", "under one transaction")
+                     ? GroupState::Open
+                     : GroupState::OneByOne;
+    const bool done = Execute(op, key, value);
+    if (group_ != GroupState::Open) return;
+    if (done) {
+        pending_.push_back({op, key, std::move(value)});
+        return;
+    }
+    // A failed statement alone leaves the transaction open; a full disk or an I/O error may have
+    // rolled it back, with the group's earlier writes in it.
+    if (!sqlite3_get_autocommit(db_.get())) return;
+    Log::Error("KeyValueStore: the grouped writes in {0} were rolled back; writing them one by one",
+               path_.string());
+    group_ = GroupState::OneByOne;
+    RedoOneByOne();
+}
+
+void SqliteStore::RedoOneByOne() {
+    for (const Change& c : pending_) Execute(c.op, c.key, c.value);
+    pending_.clear();
+}
+
+void SqliteStore::CommitGroup() {
+    const GroupState state = std::exchange(group_, GroupState::Idle);
+    if (state != GroupState::Open) return;
+    if (Run(commit_.get(), SQLITE_OK, "commit",
+            std::to_string(pending_.size()) + " grouped writes")) {
+        pending_.clear();
+        return;
+    }
+    if (!sqlite3_get_autocommit(db_.get())) Run(rollback_.get(), SQLITE_OK, "roll back", "them");
+    RedoOneByOne();
+}
+
+void SqliteStore::Write(const std::string& key, Value value) {
+    Apply(Op::Set, key, std::move(value));
 }
 
 void SqliteStore::DeleteKey(const std::string& key) {
-    if (sqlite3_stmt* s = delete_.get()) Run(s, BindText(s, 1, key), "delete", key);
+    Apply(Op::Delete, key, Value());
 }
 
 void SqliteStore::DeleteAll() {
-    if (sqlite3_stmt* s = deleteAll_.get()) Run(s, SQLITE_OK, "delete", "all keys");
+    Apply(Op::DeleteAll, std::string(), Value());
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/io/MemoryStore.h"
@@ -187,6 +188,51 @@ TYPED_TEST(KeyValueStoreContract, NullTextCountsAsEmpty) {
     this->S().Set("k", none);
     EXPECT_TRUE(this->S().HasKey("k"));
     EXPECT_EQ(this->S().Get("k", "d"), "");
+}
+
+// A group reads back its own writes, and keeps them however it ends: by a return from an inner
+// group, or by an exception thrown through both.
+TYPED_TEST(KeyValueStoreContract, GroupedWritesAreReadInsideAndKeptHoweverTheGroupEnds) {
+    auto& s = this->S();
+    s.Set("gone", 1);
+    try {
+        const KeyValueStore::WriteGroup outer(s);
+        s.Set("a", 1);
+        {
+            const KeyValueStore::WriteGroup inner(s);
+            s.Set("b", "two");
+            s.DeleteKey("gone");
+        }
+        EXPECT_EQ(s.Get("b", ""), "two");
+        EXPECT_FALSE(s.HasKey("gone"));
+        const KeyValueStore::WriteGroup inner(s);
+        s.Set("a", int64_t{3});
+        throw std::runtime_error("the caller failed half-way");
+    } catch (const std::runtime_error&) {
+    }
+    this->Reopen();
+    EXPECT_EQ(this->S().Get("a", int64_t{0}), 3);
+    EXPECT_EQ(this->S().Get("b", ""), "two");
+    EXPECT_FALSE(this->S().HasKey("gone"));
+    // The store writes on its own again once the groups are gone.
+    this->S().Set("c", true);
+    this->Reopen();
+    EXPECT_TRUE(this->S().Get("c", false));
+}
+
+TYPED_TEST(KeyValueStoreContract, DeleteAllInAGroupKeepsOnlyWhatFollowsIt) {
+    auto& s = this->S();
+    s.Set("old", 1);
+    {
+        const KeyValueStore::WriteGroup group(s);
+        s.Set("before", 2);
+        s.DeleteAll();
+        s.Set("after", 3);
+    }
+    this->Reopen();
+    EXPECT_FALSE(this->S().HasKey("old"));
+    EXPECT_FALSE(this->S().HasKey("before"));
+    EXPECT_EQ(this->S().Get("after", 0), 3);
 }
 
 }  // namespace

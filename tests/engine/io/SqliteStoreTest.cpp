@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -39,89 +40,164 @@ bool ReadValue(int fd, int64_t& out) {
     return read(fd, &out, sizeof out) == static_cast<ssize_t>(sizeof out);
 }
 
-TEST(SqliteStoreCrash, KillMidWriteKeepsTheLastCommittedValue) {
-    tl::test::TempDir dir;
-    const fs::path file = dir / "store.db";
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    std::mt19937 rng(seed);
-    int64_t stored = 0;
-    for (int round = 0; round < 4; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            engine::SqliteStore s(file);
-            const int64_t first = s.Get("counter", int64_t{0}) + 1;
-            for (int64_t i = first; i < first + 1000000; ++i) {
-                s.Set("counter", i);
-                if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(1);
-            }
-            _exit(0);
-        }
-        close(fds[1]);
-        const int wanted = std::uniform_int_distribution<int>(1, 200)(rng);
-        int64_t firstReported = 0, reported = 0, v = 0;
-        for (int n = 0; n < wanted && ReadValue(fds[0], v); ++n) {
-            if (n == 0) firstReported = v;
-            reported = v;
-        }
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
-        kill(pid, SIGKILL);
-        while (ReadValue(fds[0], v)) reported = v;
-        close(fds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended early";
-        ASSERT_GT(reported, 0) << "child reported nothing";
-        EXPECT_EQ(firstReported, stored + 1) << "child did not continue from the saved value";
+// Each round of the child writes `counter` = i, and in a group also `twin` = -i beside it.
+struct KillCase {
+    const char* name;
+    bool grouped;
+};
 
-        engine::LogCapture log;
-        engine::SqliteStore s(file);
-        stored = s.Get("counter", int64_t{-1});
-        EXPECT_TRUE(stored == reported || stored == reported + 1)
-            << "round " << round << ": stored " << stored << ", last reported " << reported;
-        EXPECT_FALSE(log.HasError());
+TEST(SqliteStoreCrash, KillMidWriteKeepsTheLastCommittedValue) {
+    for (const KillCase c : {KillCase{"one Set", false}, KillCase{"a group of two", true}}) {
+        SCOPED_TRACE(c.name);
+        tl::test::TempDir dir;
+        const fs::path file = dir / "store.db";
+        const unsigned seed = std::random_device{}();
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 rng(seed);
+        int64_t stored = 0;
+        for (int round = 0; round < 4; ++round) {
+            int fds[2];
+            ASSERT_EQ(pipe(fds), 0);
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                close(fds[0]);
+                engine::SqliteStore s(file);
+                const int64_t first = s.Get("counter", int64_t{0}) + 1;
+                for (int64_t i = first; i < first + 1000000; ++i) {
+                    if (c.grouped) {
+                        const engine::KeyValueStore::WriteGroup group(s);
+                        s.Set("counter", i);
+                        s.Set("twin", -i);
+                    } else {
+                        s.Set("counter", i);
+                    }
+                    if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(1);
+                }
+                _exit(0);
+            }
+            close(fds[1]);
+            const int wanted = std::uniform_int_distribution<int>(1, 200)(rng);
+            int64_t firstReported = 0, reported = 0, v = 0;
+            for (int n = 0; n < wanted && ReadValue(fds[0], v); ++n) {
+                if (n == 0) firstReported = v;
+                reported = v;
+            }
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
+            kill(pid, SIGKILL);
+            while (ReadValue(fds[0], v)) reported = v;
+            close(fds[0]);
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended early";
+            ASSERT_GT(reported, 0) << "child reported nothing";
+            EXPECT_EQ(firstReported, stored + 1) << "child did not continue from the saved value";
+
+            engine::LogCapture log;
+            engine::SqliteStore s(file);
+            stored = s.Get("counter", int64_t{-1});
+            EXPECT_TRUE(stored == reported || stored == reported + 1)
+                << "round " << round << ": stored " << stored << ", last reported " << reported;
+            if (c.grouped) {
+                EXPECT_EQ(s.Get("twin", int64_t{1}), -stored) << "round " << round;
+            }
+            EXPECT_FALSE(log.HasError());
+        }
     }
 }
 
-TEST(SqliteStore, FailedWriteIsLoggedAndKeepsThePreviousValue) {
+// What another connection sees of the file: only committed values.
+std::optional<int64_t> CommittedValue(const fs::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    std::optional<int64_t> value;
+    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+TEST(SqliteStore, AGroupIsCommittedWhenTheOutermostGroupEnds) {
     tl::test::TempDir dir;
     const fs::path file = dir / "store.db";
-    {
-        engine::SqliteStore s(file);
-        s.Set("name", "old");
-        s.Set("coins", 5);
-    }
-    // A full disk, made with a file size limit in a child so this process keeps its own.
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        engine::LogCapture log;
-        engine::SqliteStore s(file);
-        rlimit limit{256 * 1024, 256 * 1024};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
-        try {
-            s.Set("name", std::string(4 << 20, 'x'));
-        } catch (...) {
-            _exit(3);
-        }
-        _exit(log.HasError("cannot write name in " + file.string()) ? 0 : 4);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no limit, 3: threw, 4: no error logged";
-
     engine::LogCapture log;
     engine::SqliteStore s(file);
-    EXPECT_EQ(s.Get("name", ""), "old");
-    EXPECT_EQ(s.Get("coins", 0), 5);
+    s.Set("a", 1);
+    {
+        const engine::KeyValueStore::WriteGroup outer(s);
+        s.Set("a", 2);
+        {
+            const engine::KeyValueStore::WriteGroup inner(s);
+            s.Set("b", 3);
+        }
+        EXPECT_EQ(CommittedValue(file, "a"), 1);
+        EXPECT_EQ(CommittedValue(file, "b"), std::nullopt);
+    }
+    EXPECT_EQ(CommittedValue(file, "a"), 2);
+    EXPECT_EQ(CommittedValue(file, "b"), 3);
     EXPECT_FALSE(log.HasError());
+}
+
+// A write that cannot be stored (a full disk, made with a file size limit in a child so this
+// process keeps its own) is logged and lost alone: every other write, of its group too, is kept.
+TEST(SqliteStore, FailedWriteIsLoggedAndKeepsThePreviousValue) {
+    struct Case {
+        const char* name;
+        bool grouped;
+        size_t size;
+    };
+    const Case cases[] = {
+        {"alone", false, 4 << 20},
+        {"in a group, failing as it is written", true, 4 << 20},
+        {"in a group, failing when the group commits", true, 1 << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tl::test::TempDir dir;
+        const fs::path file = dir / "store.db";
+        {
+            engine::SqliteStore s(file);
+            s.Set("name", "old");
+            s.Set("coins", 5);
+        }
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            engine::LogCapture log;
+            engine::SqliteStore s(file);
+            rlimit limit{256 * 1024, 256 * 1024};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+            try {
+                std::optional<engine::KeyValueStore::WriteGroup> group;
+                if (c.grouped) {
+                    group.emplace(s);
+                    s.Set("coins", 6);
+                }
+                s.Set("name", std::string(c.size, 'x'));
+                if (c.grouped) s.Set("level", 3);
+            } catch (...) {
+                _exit(3);
+            }
+            _exit(log.HasError("cannot write name in " + file.string()) ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no limit, 3: threw, 4: no error logged";
+
+        engine::LogCapture log;
+        engine::SqliteStore s(file);
+        EXPECT_EQ(s.Get("name", ""), "old");
+        EXPECT_EQ(s.Get("coins", 0), c.grouped ? 6 : 5);
+        EXPECT_EQ(s.Get("level", 0), c.grouped ? 3 : 0);
+        EXPECT_FALSE(log.HasError());
+    }
 }
 
 struct Damage {
