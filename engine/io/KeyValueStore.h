@@ -21,23 +21,25 @@ public:
     // out would be behind the game. Each call that writes keeps the rule of a single Set when its
     // group ends before the call returns: once it has returned, its writes outlive a kill of the
     // process, and they are kept all together or not at all.
-    class WriteGroup {
+    class [[nodiscard]] WriteGroup {
     public:
-        explicit WriteGroup(KeyValueStore& store) : store_(store) { ++store_.groupDepth_; }
+        // Groups nothing: for a caller that may have no store.
+        WriteGroup() = default;
+        explicit WriteGroup(KeyValueStore& store) : store_(&store) { ++store_->groupDepth_; }
         // Keeps the store alive until the group has committed.
         explicit WriteGroup(std::shared_ptr<KeyValueStore> store)
-            : owner_(std::move(store)), store_(*owner_) {
-            ++store_.groupDepth_;
+            : owner_(std::move(store)), store_(owner_.get()) {
+            if (store_) ++store_->groupDepth_;
         }
         ~WriteGroup() {
-            if (--store_.groupDepth_ == 0) store_.CommitGroup();
+            if (store_ && --store_->groupDepth_ == 0) store_->CommitGroup();
         }
         WriteGroup(const WriteGroup&) = delete;
         WriteGroup& operator=(const WriteGroup&) = delete;
 
     private:
         std::shared_ptr<KeyValueStore> owner_;
-        KeyValueStore& store_;
+        KeyValueStore* store_ = nullptr;
     };
 
     bool HasKey(const std::string& key) const { return Read(key).has_value(); }

@@ -145,6 +145,8 @@ std::shared_ptr<CardDBs> DBController::StartCards(CharacterRange kind) {
 }
 
 void DBController::OnAwake() {
+    // A first start stores every default, and a damaged save its repairs, in one commit.
+    const auto saved = Prefs::WriteTogether();
     InitAllDefaults();
 }
 

@@ -86,6 +86,15 @@ public:
     requires DBStoredValue<T> || engine::json::Record<T>
     void Save(const std::string& key, const T& value) const;
 
+    // Every value assigned while the returned group lives is saved in one commit when it ends,
+    // however it ends: one action of the game that changes several values is then kept whole or
+    // not at all, and pays for one write to the disk.
+    // Without a save store there is nothing to group.
+    static engine::KeyValueStore::WriteGroup SaveTogether() {
+        if (!Instance()) return {};
+        return Prefs::WriteTogether();
+    }
+
     // Both leave the values in memory as they are.
     void Delete(const std::string& key) const { Prefs::Store().DeleteKey(key); }
     void DeleteAll() const { Prefs::Store().DeleteAll(); }

@@ -25,6 +25,11 @@ void Prefs::SetStore(std::shared_ptr<engine::KeyValueStore> store) {
     Installed() = std::move(store);
 }
 
+engine::KeyValueStore::WriteGroup Prefs::WriteTogether() {
+    Store();
+    return engine::KeyValueStore::WriteGroup(Installed());
+}
+
 bool Prefs::HasStore() {
     return Installed() != nullptr;
 }

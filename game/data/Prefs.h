@@ -15,6 +15,9 @@ public:
     static engine::KeyValueStore& Store();
     static void SetStore(std::shared_ptr<engine::KeyValueStore> store);
     static bool HasStore();
+    // The installed store's writes made while the group lives are committed together when it
+    // ends; the group keeps that store alive even if another is installed meanwhile.
+    static engine::KeyValueStore::WriteGroup WriteTogether();
 
     // The preference save rule: int, bool (as the int 1 or 0), float and text are stored as
     // themselves, a record as its compact JSON text. Any other type would come back as something

@@ -340,6 +340,8 @@ void GamePlayController::CheckWinFail(Team team) {
     else
         ++deadEnemyCount;
     DBController* db = DBController::Instance();
+    // A win saves the next level and the cleared fail flag together.
+    const auto saved = DBController::SaveTogether();
     const bool vibrate = db && db->IS_VIBRATE_ON();
     const engine::Handle<GamePlayController> self(this);
     if (deadPlayerCount >= static_cast<int>(_lstCharacterPlayer.size())) {
@@ -421,6 +423,8 @@ void GamePlayController::OpenWinResult() {
     int64_t amount = CoinEarned;
     engine::Log::Info("=====================> {0}", amount);
     if (DBController* db = DBController::Instance()) {
+        // The bonus step and the coins it pays: one save.
+        const auto saved = DBController::SaveTogether();
         const bool bonusLevel = int64_t{db->LEVEL()} - 1 == db->LEVEL_RECEIVED_BONUS();
         if (db->IS_GET_BONUS() && bonusLevel) amount = CoinMath::Multiply(amount, kBonusFactor);
         if (bonusLevel)
@@ -518,6 +522,8 @@ void GamePlayController::OnBuyCharacterLongClick() {
 }
 
 void GamePlayController::Buy(CharacterRange kind) {
+    // The price, the count of purchases, the new unit's cell and the tutorial step: one save.
+    const auto saved = DBController::SaveTogether();
     if (AudioController* audio = audioController.get())
         audio->PlaySound(SoundName::BuyCharacter, false);
     DBController* db = DBController::Instance();
@@ -630,6 +636,8 @@ void GamePlayController::GiveFreeCharacter() {
     if (static_cast<int>(_lstCharacterPlayer.size()) > kPlayerCells) return;
     DBController* db = DBController::Instance();
     if (!db) return;
+    // The gift level and the gifted unit's cell: one save.
+    const auto saved = DBController::SaveTogether();
     if (db->LEVEL_TAKE_CHAR() < db->LEVEL()) {
         // A level reached past its gift level (a skipped level) would never equal it again:
         // the next gift moves to the next gift level from here on.
@@ -651,6 +659,8 @@ void GamePlayController::GiveFreeCharacter() {
 
 void GamePlayController::MergeCharacter(Block& target, Block& origin) {
     if (!target.IsFill()) return;
+    // The emptied cell, the merged unit's cell and the tutorial step: one save.
+    const auto saved = DBController::SaveTogether();
     CharacterBase* targetUnit = target.CharacterBase();
     CharacterBase* originUnit = origin.CharacterBase();
     // A drop on its own cell or from an empty one has nothing to merge with.

@@ -160,6 +160,8 @@ void InputHandler::OnHold(glm::vec2 position) {
 
 void InputHandler::OnRelease() {
     if (IsBlocked() || !isDragging || !originBlock) return;
+    // A move empties one cell and fills another: both are saved as one, never half.
+    const auto saved = DBController::SaveTogether();
     EventBus::Push(GameEvent::NormalLight);
     isDragging = false;
     CharacterBase* unit = selectedCharacter.get();

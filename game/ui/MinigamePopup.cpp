@@ -116,6 +116,7 @@ void MinigamePopup::OnRewardAd() {
 
 void MinigamePopup::PayClaim(int64_t coins) {
     if (DBController* db = DBController::Instance()) {
+        const auto saved = DBController::SaveTogether();
         db->COIN(CoinMath::Add(db->COIN(), coins));
         db->TOTAL_COIN(CoinMath::Add(db->TOTAL_COIN(), coins));
     }

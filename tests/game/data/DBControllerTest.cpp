@@ -65,6 +65,8 @@ TEST_F(DBControllerTest, FirstStartStoresTheTwentyDefaults) {
     // Nothing but the registered defaults is written on a clean device.
     EXPECT_EQ(memory->WriteCount(), 20u);
     EXPECT_EQ(memory->Size(), 20u);
+    // All in one commit: a kill during the first start leaves a new save or none.
+    EXPECT_EQ(memory->CommitCount(), 1u);
 
     struct Stored {
         const char* key;

@@ -122,10 +122,18 @@ TEST(WinBonusTest, EverySecondLevelFromTenPaysTenTimesWhenWonAtTheFirstTry) {
         w.db().COIN(c.earned);
         w.db().TOTAL_COIN(c.earned);
         engine::LogCapture log;
+        const size_t commits = w.memory()->CommitCount();
         for (size_t i = 0; i < w.game().LstCharacterEnemy().size(); ++i)
             w.game().CheckWinFail(Team::TeamA);
+        // The next level and the cleared fail flag, in one commit.
+        EXPECT_EQ(w.memory()->CommitCount(), commits + 1) << c.level;
+        const size_t writes = w.memory()->WriteCount();
+        const size_t decided = w.memory()->CommitCount();
         w.StepSeconds(3.1f);
         EXPECT_TRUE(log.Contains(engine::Format("=====================> {0}", c.earned)));
+        // The bonus step and the coins it pays, in one commit.
+        EXPECT_EQ(w.memory()->CommitCount(), decided + (w.memory()->WriteCount() > writes ? 1 : 0))
+            << c.level;
         EXPECT_EQ(w.db().COIN(), c.earned + c.coinGain) << c.level;
         EXPECT_EQ(w.db().TOTAL_COIN(), c.earned + c.coinGain) << c.level;
         EXPECT_EQ(w.db().LEVEL_RECEIVED_BONUS(), c.nextBonus) << c.level;

@@ -83,8 +83,11 @@ protected:
 };
 
 TEST_F(HitRewardTest, AHitOnAnEnemyPaysTheMatchTheBalanceAndTheTotalAtOnce) {
+    const size_t commits = w.memory()->CommitCount();
     enemy->ReceiveDamage(5);
     EXPECT_EQ(Read(), (Coins{1, 1, 1, 1, 1}));  // 300 × 5 / 1000 = 1.5
+    // Balance and total in one commit: a kill of the game keeps both or neither.
+    EXPECT_EQ(w.memory()->CommitCount(), commits + 1);
     enemy->ReceiveDamage(10);
     EXPECT_EQ(Read(), (Coins{4, 4, 4, 4, 4}));
 }
