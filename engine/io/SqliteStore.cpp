@@ -20,6 +20,7 @@ namespace {
 // Type codes are written to the file: never renumber them.
 enum TypeCode : int64_t { kInt32 = 1, kInt64 = 2, kBool = 3, kFloat = 4, kString = 5 };
 
+// Long enough for another process that is closing the file to let it go.
 constexpr int kBusyTimeoutMs = 2000;
 
 // Puts a cached statement back to its initial state however the call using it ends, so no
@@ -94,8 +95,11 @@ int SqliteStore::Open(const std::string& name, std::string& error) {
     db_.reset(raw);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        // The game holds its save for the whole run. Set before the first read, so the log's
+        // index lives in this process's memory and no commit takes or drops a file lock.
+        rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
         // Before anything is written, so a file of another shape is moved aside as it was.
-        rc = CheckShape(error);
+        if (rc == SQLITE_OK) rc = CheckShape(error);
     }
     // NORMAL in WAL mode: a commit is in the log file when Set returns, so it outlives a kill of
     // the process; only a power cut may lose the last ones, never the file.

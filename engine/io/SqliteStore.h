@@ -13,10 +13,12 @@ namespace engine {
 
 // The real device store: one SQLite table in WAL mode at synchronous=NORMAL, one transaction per
 // write or per write group, so a value outlives a kill of the process once Set (or its group)
-// returns and a crash never leaves a half-written save or half a group. A file that is not a
-// database, or whose kv is not the table this store writes, is moved aside to <file>.corrupt-<n>
-// and a fresh store starts; if no file can be used at all, the store lives in memory for this run.
-// Failures are logged.
+// returns and a crash never leaves a half-written save or half a group. The store holds its file
+// until it is destroyed: another process (a second copy of the game) finds it busy, and a busy
+// file is left as it is while that process keeps its values in memory for its run. A file that
+// is not a database, or whose kv is not the table this store writes, is moved aside to
+// <file>.corrupt-<n> and a fresh store starts; if no file can be used at all, the store lives in
+// memory for this run. Failures are logged.
 class SqliteStore final : public KeyValueStore {
 public:
     explicit SqliteStore(std::filesystem::path file);

@@ -107,39 +107,107 @@ TEST(SqliteStoreCrash, KillMidWriteKeepsTheLastCommittedValue) {
     }
 }
 
-// What another connection sees of the file: only committed values.
-std::optional<int64_t> CommittedValue(const fs::path& file, const char* key) {
-    sqlite3* db = nullptr;
-    std::optional<int64_t> value;
-    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &s, nullptr);
-        sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
-        if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int64(s, 0);
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return value;
+// Writes the mark the parent waits for, then waits to be killed.
+[[noreturn]] void MarkAndWait(int fd) {
+    const int64_t mark = 1;
+    if (write(fd, &mark, sizeof mark) != static_cast<ssize_t>(sizeof mark)) _exit(1);
+    for (;;) pause();
 }
 
-TEST(SqliteStore, AGroupIsCommittedWhenTheOutermostGroupEnds) {
+// A kill keeps a group whole once the outermost group has ended, and none of it before.
+TEST(SqliteStoreCrash, KillKeepsAGroupOnlyOnceTheOutermostGroupHasEnded) {
+    for (const bool outerEnded : {false, true}) {
+        SCOPED_TRACE(outerEnded ? "killed after the outer group" : "killed after the inner group");
+        tl::test::TempDir dir;
+        const fs::path file = dir / "store.db";
+        { engine::SqliteStore(file).Set("a", 1); }
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            engine::SqliteStore s(file);
+            {
+                const engine::KeyValueStore::WriteGroup outer(s);
+                s.Set("a", 2);
+                {
+                    const engine::KeyValueStore::WriteGroup inner(s);
+                    s.Set("b", 3);
+                }
+                if (!outerEnded) MarkAndWait(fds[1]);
+            }
+            MarkAndWait(fds[1]);
+        }
+        close(fds[1]);
+        int64_t mark = 0;
+        const bool marked = ReadValue(fds[0], mark);
+        kill(pid, SIGKILL);
+        close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(marked) << "child ended early";
+
+        engine::LogCapture log;
+        engine::SqliteStore s(file);
+        EXPECT_EQ(s.Get("a", 0), outerEnded ? 2 : 1);
+        EXPECT_EQ(s.Get("b", 0), outerEnded ? 3 : 0);
+        EXPECT_FALSE(log.HasError());
+    }
+}
+
+// The game holds its save for the whole run: a second copy of it on the same file (here this
+// process, the first being a child) finds the file busy, keeps its values for its own run, and
+// neither moves nor changes the file.
+TEST(SqliteStore, ASecondProcessFindsTheFileBusyAndLeavesItAlone) {
     tl::test::TempDir dir;
     const fs::path file = dir / "store.db";
-    engine::LogCapture log;
-    engine::SqliteStore s(file);
-    s.Set("a", 1);
-    {
-        const engine::KeyValueStore::WriteGroup outer(s);
-        s.Set("a", 2);
+    int up[2], down[2];
+    ASSERT_EQ(pipe(up), 0);
+    ASSERT_EQ(pipe(down), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(up[0]);
+        close(down[1]);
         {
-            const engine::KeyValueStore::WriteGroup inner(s);
-            s.Set("b", 3);
+            engine::SqliteStore s(file);
+            s.Set("coins", 7);
+            const int64_t mark = 1;
+            if (write(up[1], &mark, sizeof mark) != static_cast<ssize_t>(sizeof mark)) _exit(1);
+            int64_t go = 0;
+            if (!ReadValue(down[0], go)) _exit(2);
+            s.Set("coins", 8);
         }
-        EXPECT_EQ(CommittedValue(file, "a"), 1);
-        EXPECT_EQ(CommittedValue(file, "b"), std::nullopt);
+        _exit(0);
     }
-    EXPECT_EQ(CommittedValue(file, "a"), 2);
-    EXPECT_EQ(CommittedValue(file, "b"), 3);
+    close(up[1]);
+    close(down[0]);
+    int64_t mark = 0;
+    const bool opened = ReadValue(up[0], mark);
+    {
+        engine::LogCapture log;
+        engine::SqliteStore second(file);
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(second.Persistent());
+        EXPECT_TRUE(log.HasError(file.string()));
+        EXPECT_TRUE(log.HasError("for this run only"));
+        EXPECT_EQ(second.Get("coins", 0), 0);
+        second.Set("coins", 99);
+        EXPECT_EQ(second.Get("coins", 0), 99);
+    }
+    const int64_t go = 1;
+    EXPECT_EQ(write(down[1], &go, sizeof go), static_cast<ssize_t>(sizeof go));
+    close(down[1]);
+    close(up[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt-1"));
+    engine::LogCapture log;
+    EXPECT_EQ(engine::SqliteStore(file).Get("coins", 0), 8);
     EXPECT_FALSE(log.HasError());
 }
 
