@@ -581,6 +581,8 @@ void GamePlayController::OnRewardLongCharacters() {
 }
 
 void GamePlayController::Reward(CharacterRange kind) {
+    // Both rewarded units' cells: one save.
+    const auto saved = DBController::SaveTogether();
     if (kind == CharacterRange::Short)
         SpawnShortCharacters(2);
     else
@@ -735,6 +737,7 @@ void GamePlayController::SpawnCheat(CharacterRange kind, int level) {
         engine::Log::Warning("GamePlayController: no unit of level {0} to spawn", level);
         return;
     }
+    const auto saved = DBController::SaveTogether();
     int placed = 0;
     for (Block* cell : FreePlayerCells(kind)) {
         if (placed >= GameConfig::CheatSpawnCount) return;

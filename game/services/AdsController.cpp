@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SafeCall.h"
+#include "game/data/Prefs.h"
 #include "game/services/AdAnalytics.h"
 #include "game/services/Services.h"
 #include "game/services/TemplateResources.h"
@@ -252,8 +253,13 @@ void AdsController::OnRewardedAdReceivedReward(const AdInfo& info, const platfor
     engine::Log::Info("Rewarded ad received reward");
     // One payment per shown ad: a repeated reward callback pays and counts nothing more.
     if (!std::exchange(rewardPending_, false)) return;
-    if (auto pay = std::exchange(onRewarded_, {})) engine::SafeCall("AdsController reward", pay);
-    CountWatchedAd();
+    // The reward and the counted view: one save.
+    {
+        const auto saved = Prefs::WriteTogether();
+        if (auto pay = std::exchange(onRewarded_, {}))
+            engine::SafeCall("AdsController reward", pay);
+        CountWatchedAd();
+    }
     AdAnalytics::TrackAdRevenue(info.revenue, info.adUnitId, "REWARD", info.revenuePrecision,
                                 info.networkName, info.placement);
 }

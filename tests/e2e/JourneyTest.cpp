@@ -152,7 +152,12 @@ TEST(JourneyTest, BelowThePriceTheBuyButtonOffersARewardedAdThatPlacesTwoUnits) 
     w.Click(*buy->BtnSelf());
     ASSERT_TRUE(Called(w, "ShowRewardedAd(" + std::string(content::kRewardedAdUnit) + ", )"));
     w.ads->Display(content::kRewardedAdUnit);
+    w.Step();
+    const size_t commits = w.memory()->CommitCount();
     w.ads->GrantReward(content::kRewardedAdUnit);
+    w.Step();
+    // Both units' cells and the count of watched ads: one commit.
+    EXPECT_EQ(w.memory()->CommitCount(), commits + 1);
     w.ads->Hide(content::kRewardedAdUnit);
     w.Step(10);
     EXPECT_EQ(w.game().LstCharacterPlayer().size(), before + 2);
