@@ -81,6 +81,8 @@ public:
 private:
     SdlRenderer();
     void ClearTextures();
+    // The frame's clear, put off until something is drawn into it.
+    void ClearFrame();
     // Items [begin, end) of a sorted world list, labels between their shapes and the next item.
     void DrawItems(const DrawList& world, std::size_t begin, std::size_t end);
     // Copies in the still layer, drawing it first when the world's still part changed; returns
@@ -127,7 +129,8 @@ private:
     bool stillLayerOn_ = true;
     StillLayer still_;
     Color clear_;
-    DrawList previous_;  // the last frame's world, to see what stood still
+    bool clearPending_ = false;  // the current target still waits for its clear
+    DrawList previous_;          // the last frame's world, to see what stood still
     Color previousClear_;
     glm::ivec2 previousSize_{0, 0};
     std::size_t lastStillItems_ = 0;
