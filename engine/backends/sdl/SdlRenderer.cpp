@@ -781,22 +781,29 @@ void SdlRenderer::FillRect(float x, float y, float w, float h, Color c) {
 
 void SdlRenderer::DrawText(const std::string& text, float x, float y, int pixelSize, Color c,
                            bool bold) {
+    DrawTextAt(text, pixelSize, c, bold, [x, y](glm::vec2) { return glm::vec2(x, y); });
+}
+
+void SdlRenderer::DrawTextCentered(const std::string& text, glm::vec2 center, int pixelSize,
+                                   Color c, bool bold) {
+    // Placed by the size of its cached picture, which is the measured size: measuring again
+    // would shape the text anew for every label of every frame.
+    DrawTextAt(text, pixelSize, c, bold,
+               [center](glm::vec2 size) { return glm::round(center - size * 0.5f); });
+}
+
+template <typename Place>
+void SdlRenderer::DrawTextAt(const std::string& text, int pixelSize, Color c, bool bold,
+                             Place place) {
     if (!renderer_ || text.empty() || c.a <= 0) return;
     ClearFrame();
     SdlFonts::TextTexture t = fonts_.Text(renderer_, text, pixelSize, bold);
     if (!t.texture) return;
     SDL_SetTextureColorMod(t.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
     SDL_SetTextureAlphaMod(t.texture, ToByte(c.a));
-    SDL_FRect dst{x, y, float(t.width), float(t.height)};
+    const glm::vec2 at = place(glm::vec2(float(t.width), float(t.height)));
+    SDL_FRect dst{at.x, at.y, float(t.width), float(t.height)};
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
-}
-
-void SdlRenderer::DrawTextCentered(const std::string& text, glm::vec2 center, int pixelSize,
-                                   Color c, bool bold) {
-    if (text.empty()) return;
-    glm::vec2 size = fonts_.Measure(text, pixelSize, bold);
-    DrawText(text, std::round(center.x - size.x * 0.5f), std::round(center.y - size.y * 0.5f),
-             pixelSize, c, bold);
 }
 
 SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnPixels) {

@@ -97,6 +97,9 @@ private:
     // world.
     std::size_t DrawStillUi();
     bool BuildStillUi(std::size_t items, glm::ivec2 size);
+    // Text at the corner `place` gives for the size of its picture.
+    template <typename Place>
+    void DrawTextAt(const std::string& text, int pixelSize, Color c, bool bold, Place place);
     void DrawUiImage(const DrawItem& item);
     void DrawUiText(const DrawItem& item);
 
