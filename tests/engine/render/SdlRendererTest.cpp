@@ -223,7 +223,7 @@ TEST_F(SdlRendererTest, HugeTexturedImagesCoverTheTarget) {
     fade.GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     fade.AddComponent<Image>().sprite = Sprite::Solid("fade", 256, 256, 40, 10, 60);
     for (float scale : {1.0f, 4.5f, 40.0f}) {
-        fade.transform().localScale = glm::vec3(scale);
+        fade.transform().SetLocalScale(glm::vec3(scale));
         renderer->BeginFrame(Color::Black());
         renderer->DrawUi(world.runtime());
         RgbaImage img = renderer->ReadPixels();
