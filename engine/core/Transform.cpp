@@ -141,10 +141,17 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     glm::vec3 dir = target - position();
     if (glm::dot(dir, dir) < 1e-12f) return;
     dir = glm::normalize(dir);
+    const Transform* p = parent();
+    const std::uint64_t parentStamp = p ? p->worldStamp() : 0;
+    if (look_ && SameBits(look_->dir, dir) && SameBits(look_->up, worldUp) &&
+        look_->parentStamp == parentStamp && SameBits(look_->result, localRotation_))
+        return;
     glm::vec3 upv = worldUp;
     if (std::abs(glm::dot(dir, glm::normalize(upv))) > 0.9999f) upv = {0, 0, 1};
     // quatLookAtLH looks down +z, the engine's forward.
     SetRotation(glm::quatLookAtLH(dir, upv));
+    if (!look_) look_ = std::make_unique<LookMemo>();
+    *look_ = {dir, worldUp, parentStamp, localRotation_};
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -221,6 +228,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         take(rt.objects_->rootList());
     if (!self) return;
     g.parent_ = np;
+    g.RefreshActiveInHierarchy();
     MarkStale();
     if (np) {
         np->children_.push_back(std::move(self));

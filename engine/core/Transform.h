@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 
@@ -74,6 +75,16 @@ private:
     void Rebuild() const;
     const glm::mat4& Matrix() const;
     void MarkStale();
+
+    // What the last LookAt turned to, under which parent pose, and the rotation it set: asked the
+    // same again (a unit facing a foe that stands still), it has nothing to do.
+    struct LookMemo {
+        glm::vec3 dir{0.0f};
+        glm::vec3 up{0.0f};
+        std::uint64_t parentStamp = 0;
+        glm::quat result{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::unique_ptr<LookMemo> look_;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

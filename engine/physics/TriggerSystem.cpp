@@ -62,12 +62,13 @@ void TriggerSystem::Collect(Runtime& runtime) {
         const Shape s = c->WorldShape();
         const bool counted = c->lastPass_ != 0 && c->lastPass_ + 1 == pass_;
         const glm::vec3 from = counted ? c->passShape_.center : s.center;
-        const bool still =
-            counted && c->passTrigger_ == c->isTrigger && SameShape(c->passShape_, s);
+        const bool same = counted && SameShape(c->passShape_, s);
+        const bool still = same && c->passTrigger_ == c->isTrigger;
+        if (!same) c->passRadius_ = s.BoundingRadius();
         c->passShape_ = s;
         c->passTrigger_ = c->isTrigger;
         c->lastPass_ = pass_;
-        const float radius = s.BoundingRadius();
+        const float radius = c->passRadius_;
         const glm::vec3 r(radius);
         live_.push_back({c, &c->passShape_, s.center - from, glm::min(s.center, from) - r,
                          glm::max(s.center, from) + r, radius, &c->gameObject(), c->GetInstanceID(),
