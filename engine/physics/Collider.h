@@ -66,6 +66,7 @@ private:
     float passRadius_ = 0.0f;  // of the sphere around passShape_'s centre that holds it
     bool passTrigger_ = false;
     std::uint64_t lastPass_ = 0;
+    std::uint32_t sweepRank_ = 0;  // its place in the last pass's sweep order
 };
 
 namespace physics::detail {

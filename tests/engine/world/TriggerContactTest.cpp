@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -223,6 +224,31 @@ TEST_F(WorldTriggers, PairsEnterInCreationOrderWhereverTheyStand) {
     east.transform().SetLocalPosition({-6.2f, 0, 0});
     world.Step();
     EXPECT_EQ(Take(), (V{"mid<-east", "east<-mid", "west<-east", "east<-west"}));
+}
+
+// The sweep keeps its order from pass to pass: a runner that overtakes every post along x, one
+// post freed on the way and one collider whose pose is not a number must not unsettle it.
+TEST_F(WorldTriggers, ARunnerOvertakingPostsMeetsEachOnceWhateverLeavesOnTheWay) {
+    std::vector<Collider*> posts;
+    for (int i = 0; i < 5; ++i)
+        posts.push_back(
+            &Listened(AddSphere("post" + std::to_string(i), {-8.0f + 4 * i, 0, 0}, 0.5f)));
+    auto& lost = Listened(AddSphere("lost", {std::nanf(""), 0, 0}, 0.5f));
+    lost.isTrigger = true;
+    auto& runner = Listened(AddSphere("runner", {-11, 0, 0}, 0.3f));
+    runner.isTrigger = true;
+    world.Step();
+    V met;
+    for (int x = -10; x <= 10; ++x) {
+        if (x == -1) Destroy(posts[2]->gameObject());
+        if (x == 6) lost.transform().SetLocalPosition({10, 0, 0});  // a number again: it counts
+        runner.transform().SetLocalPosition({float(x), 0, 0});
+        world.Step();
+        for (auto& c : Take()) met.push_back(c);
+    }
+    EXPECT_EQ(met, (V{"post0<-runner", "runner<-post0", "post1<-runner", "runner<-post1",
+                      "post3<-runner", "runner<-post3", "post4<-runner", "runner<-post4",
+                      "lost<-runner", "runner<-lost"}));
 }
 
 TEST_F(WorldTriggers, NewlyCountedCollidersAreNotSweptFromWhereTheyWere) {
