@@ -46,7 +46,7 @@ bool Centre(engine::Component& c, glm::vec2& out) {
 
 // A panel that has finished opening (popups rest at scale zero and overshoot on the way in).
 bool FullyOpen(const engine::Transform* panel) {
-    return panel && panel->localScale.x > 0.99f && panel->localScale.x < 1.01f;
+    return panel && panel->localScale().x > 0.99f && panel->localScale().x < 1.01f;
 }
 
 // Moving on without spending: no-thanks and not-now first, then continue or close, then answers

@@ -15,11 +15,11 @@ struct Board {
             for (int col = 0; col < 5; ++col) {
                 auto& cell = engine::GameObject::Create("cell");
                 cell.SetLayer(9);
-                cell.transform().localPosition = {float(col), 0.0f, float(row)};
+                cell.transform().SetLocalPosition({float(col), 0.0f, float(row)});
                 cell.AddComponent<engine::BoxCollider>().size = {1.0f, 0.1f, 1.0f};
                 auto& unit = engine::GameObject::Create("unit");
                 unit.SetLayer(8);
-                unit.transform().localPosition = {float(col), 0.5f, float(row)};
+                unit.transform().SetLocalPosition({float(col), 0.5f, float(row)});
                 unit.AddComponent<engine::SphereCollider>().radius = 0.4f;
             }
         }
@@ -61,7 +61,7 @@ void BM_TriggerPassBoard(benchmark::State& state) {
     float z = 0.0f;
     for (auto _ : state) {
         z = z > 7.0f ? -1.0f : z + 0.05f;
-        shot.transform().localPosition = {2.2f, 3.0f, z};
+        shot.transform().SetLocalPosition({2.2f, 3.0f, z});
         board.runtime.Frame(1.0f / 64);
     }
 }

@@ -62,11 +62,11 @@ BoardSetup& BuildBoard(const BoardLayout& layout, engine::GameObject* parent) {
     engine::GameObject& board = engine::GameObject::Create("Board", parent);
     // Filled in before it wakes: waking builds the grid.
     board.SetActive(false);
-    board.transform().localPosition = layout.position;
+    board.transform().SetLocalPosition(layout.position);
     engine::Transform& p1 = engine::GameObject::Create("Point1", &board).transform();
     engine::Transform& p2 = engine::GameObject::Create("Point2", &board).transform();
-    p1.localPosition = layout.point1;
-    p2.localPosition = layout.point2;
+    p1.SetLocalPosition(layout.point1);
+    p2.SetLocalPosition(layout.point2);
     const glm::vec3 lo = glm::min(layout.point1, layout.point2);
     const glm::vec3 hi = glm::max(layout.point1, layout.point2);
     auto& ground =
@@ -87,7 +87,7 @@ CameraController& BuildCameraRig(engine::GameObject* parent) {
     engine::GameObject& rig = engine::GameObject::Create("CameraController", parent);
     auto pose = [&rig](const char* name, const CameraPose& p) -> engine::Transform& {
         engine::Transform& t = engine::GameObject::Create(name, &rig).transform();
-        t.localPosition = p.position;
+        t.SetLocalPosition(p.position);
         t.SetLocalEulerAngles(p.euler);
         return t;
     };
@@ -98,7 +98,7 @@ CameraController& BuildCameraRig(engine::GameObject* parent) {
     cam.SetTag("MainCamera");
     auto& camera = cam.AddComponent<engine::Camera>();
     camera.fieldOfView = 50.0f;
-    cam.transform().localPosition = kSetupView.position;
+    cam.transform().SetLocalPosition(kSetupView.position);
     cam.transform().SetLocalEulerAngles(kSetupView.euler);
 
     auto& controller = rig.AddComponent<CameraController>();

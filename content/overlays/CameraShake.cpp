@@ -20,10 +20,11 @@ glm::vec2 CameraShake::Offset(double seconds) {
 
 void CameraShake::Restore() {
     if (engine::Transform* t = shaken_.get()) {
-        if (t->localPosition == appliedLocal_) {
-            t->localPosition = savedLocal_;
+        if (t->localPosition() == appliedLocal_) {
+            t->SetLocalPosition(savedLocal_);
         } else {
-            t->localPosition -= appliedLocal_ - savedLocal_;  // moved by the game meanwhile
+            t->SetLocalPosition(t->localPosition() -
+                                (appliedLocal_ - savedLocal_));  // moved by the game meanwhile
         }
     }
     shaken_ = {};
@@ -39,9 +40,9 @@ void CameraShake::LateUpdate() {
     if (!camera) return;
     engine::Transform& t = camera->transform();
     const glm::vec2 offset = Offset(vibrator_->Now() - startedAt_);
-    savedLocal_ = t.localPosition;
+    savedLocal_ = t.localPosition();
     t.SetPosition(t.position() + t.right() * offset.x + t.up() * offset.y);
-    appliedLocal_ = t.localPosition;
+    appliedLocal_ = t.localPosition();
     shaken_ = t;
 }
 

@@ -58,7 +58,7 @@ void BuildPopup(GameObject& root, NetworkChecker& checker) {
     auto& back = panel.AddComponent<engine::Image>();
     back.sprite = art::ArtLibrary::Panel(880, 620, 48);
     back.color = Color(0.97f, 0.96f, 0.93f);
-    panel.transform().localScale = glm::vec3(0.0f);
+    panel.transform().SetLocalScale(glm::vec3(0.0f));
 
     GameObject& icon = Element("Icon", panel, {0.5f, 1}, {0, -110}, {130, 130});
     auto& glyph = icon.AddComponent<engine::Image>();

@@ -51,7 +51,7 @@ private:
 ShapeRenderer& Shape(GameObject& parent, const std::string& name, ShapeKind kind, vec3 position,
                      vec3 size, Color color) {
     GameObject& go = GameObject::Create(name, &parent);
-    go.transform().localPosition = position;
+    go.transform().SetLocalPosition(position);
     auto& shape = go.AddComponent<ShapeRenderer>();
     shape.kind = kind;
     shape.size = size;

@@ -118,7 +118,7 @@ Frame MakeFrame(GameObject& canvas, const std::string& name, vec2 panelSize,
     auto& back = panel.AddComponent<engine::Image>();
     back.sprite = content::art::ArtLibrary::Panel(int(panelSize.x), int(panelSize.y), 56);
     back.color = kPanel;
-    panel.transform().localScale = glm::vec3(0.0f);
+    panel.transform().SetLocalScale(glm::vec3(0.0f));
     Label(Element("Title", panel, {0.5f, 1}, {0, -90}, {panelSize.x - 240, 100}), title, 66, kInk,
           true);
     return {&root, &cover, &panel};
@@ -205,7 +205,7 @@ engine::Transform& TutorialPage(GameObject& panel, const std::string& name,
     auto& text = Label(Element("Help", page, {0.5f, 0}, {0, 150}, {740, 220}), help, 40, kInk);
     text.bestFit = true;
     text.maxSize = 42;
-    if (resting) page.transform().localScale = glm::vec3(0.0f);
+    if (resting) page.transform().SetLocalScale(glm::vec3(0.0f));
     page.SetActive(false);
     return page.transform();
 }

@@ -64,7 +64,7 @@ PopupFrame Frame(GameObject& popup, bool withCover, glm::vec2 panelSize, bool pa
         image.sprite = art::ArtLibrary::Panel(int(panelSize.x), int(panelSize.y), 88);
         image.color = kPanelColour;
     }
-    panel.transform().localScale = glm::vec3(0.0f);
+    panel.transform().SetLocalScale(glm::vec3(0.0f));
     frame.panel = &panel.gameObject();
     return frame;
 }

@@ -37,7 +37,7 @@ constexpr float kTapRadius = 0.85f;
 engine::ShapeRenderer& Part(GameObject& parent, const std::string& name, ShapeKind kind,
                             Color color, vec3 size, vec3 position, vec3 euler = vec3(0)) {
     GameObject& go = GameObject::Create(name, &parent);
-    go.transform().localPosition = position;
+    go.transform().SetLocalPosition(position);
     go.transform().SetLocalEulerAngles(euler);
     auto& shape = go.AddComponent<engine::ShapeRenderer>();
     shape.kind = kind;
@@ -158,7 +158,7 @@ WatchAdsHub& BuildWatchAdsPopup(GameObject& canvas) {
         RoundedBox("Panel", popup, center, {0, 0}, {880, 980}, 60, Color(0.99f, 0.96f, 0.88f));
     panel.raycastTarget = true;  // presses on the panel stay in the popup
     GameObject& body = panel.gameObject();
-    body.transform().localScale = vec3(0);
+    body.transform().SetLocalScale(vec3(0));
 
     engine::Image& header =
         RoundedBox("Header", body, {0.5f, 1}, {0, -30}, {760, 150}, 50, Color(0.98f, 0.62f, 0.16f));

@@ -25,7 +25,7 @@ public:
     ShapeRenderer& Part(engine::Transform& parent, const char* name, ShapeKind kind, vec3 size,
                         vec3 at, Color color, vec3 euler = vec3(0.0f)) {
         GameObject& go = GameObject::Create(name, &parent.gameObject());
-        go.transform().localPosition = at;
+        go.transform().SetLocalPosition(at);
         if (euler != vec3(0.0f)) go.transform().SetLocalEulerAngles(euler);
         auto& shape = go.AddComponent<ShapeRenderer>();
         shape.kind = kind;
@@ -226,7 +226,7 @@ Figure BuildFigure(engine::GameObject& model, GameTheme theme, CharacterRange ki
 
     auto& body = b.Part(*f.rig, "Body", bodyKind, size, vec3(0), unplaced);
     // The body's own object stays at the feet, its shape lifted: the outline copies the offset.
-    body.transform().localPosition = vec3(0);
+    body.transform().SetLocalPosition(vec3(0));
     body.offset = vec3(0, torsoH * 0.5f, 0);
     body.label = std::to_string(level);
     body.labelColor = Color::White();
@@ -240,8 +240,8 @@ Figure BuildFigure(engine::GameObject& model, GameTheme theme, CharacterRange ki
 
     f.hand = &GameObject::Create("Hand", &f.rig->gameObject()).transform();
     // Held out at the side and leaning outwards, so the weapon shows from behind as well.
-    f.hand->localPosition = melee ? vec3(w * 0.66f, torsoH * 0.55f, w * 0.25f)
-                                  : vec3(w * 0.72f, torsoH * 0.55f, w * 0.3f);
+    f.hand->SetLocalPosition(melee ? vec3(w * 0.66f, torsoH * 0.55f, w * 0.25f)
+                                   : vec3(w * 0.72f, torsoH * 0.55f, w * 0.3f));
     f.hand->SetLocalEulerAngles(melee ? vec3(15, 0, -25) : vec3(0, 0, -12));
     if (melee)
         BuildMelee(b, f, level, w, h);

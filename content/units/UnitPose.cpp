@@ -119,8 +119,8 @@ void UnitPose::Configure(engine::Animator* animator, engine::Transform* rig,
     rig_ = engine::Handle<engine::Transform>(rig);
     hand_ = engine::Handle<engine::Transform>(hand);
     if (hand) {
-        handRest_ = hand->localRotation;
-        handRestAt_ = hand->localPosition;
+        handRest_ = hand->localRotation();
+        handRestAt_ = hand->localPosition();
     }
     height_ = height;
     depth_ = depth;
@@ -145,12 +145,12 @@ void UnitPose::Apply() {
     glm::vec3 offset = p.rigOffset * height_;
     // Lying down, the body's thickness would sink into the ground: lift it by half of it.
     offset.y += std::abs(std::sin(glm::radians(p.rigEuler.x))) * depth_ * 0.5f;
-    rig->localPosition = offset;
+    rig->SetLocalPosition(offset);
     rig->SetLocalEulerAngles(p.rigEuler);
-    rig->localScale = glm::vec3(1.0f, p.rigSquash, 1.0f);
+    rig->SetLocalScale(glm::vec3(1.0f, p.rigSquash, 1.0f));
     if (engine::Transform* hand = hand_.get()) {
-        hand->localRotation = handRest_ * glm::quat(glm::radians(p.handEuler));
-        hand->localPosition = handRestAt_ + glm::vec3(0.0f, p.handLift * height_, 0.0f);
+        hand->SetLocalRotation(handRest_ * glm::quat(glm::radians(p.handEuler)));
+        hand->SetLocalPosition(handRestAt_ + glm::vec3(0.0f, p.handLift * height_, 0.0f));
     }
     if (p.fade != shownFade_) {
         shownFade_ = p.fade;

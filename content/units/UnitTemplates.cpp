@@ -112,7 +112,7 @@ void BuildUnit(engine::GameObject& root, GameTheme theme, CharacterRange kind, i
 
     // The model turns toward the target; the root keeps the side's facing.
     engine::GameObject& model = engine::GameObject::Create(kModelName, &root);
-    model.transform().localPosition = bodyAt;
+    model.transform().SetLocalPosition(bodyAt);
     const Figure figure =
         BuildFigure(model, theme, kind, level, look, palette.unplaced, palette.outline);
     auto& skin = model.AddComponent<CharacterSkin>();
@@ -136,7 +136,7 @@ void BuildUnit(engine::GameObject& root, GameTheme theme, CharacterRange kind, i
         unit = &fighter;
     } else {
         engine::GameObject& point = engine::GameObject::Create("SpawnWeaponPoint", &model);
-        point.transform().localPosition = {0.0f, kShotHeight, look.width * 0.5f + 0.05f};
+        point.transform().SetLocalPosition({0.0f, kShotHeight, look.width * 0.5f + 0.05f});
         auto& archer = root.AddComponent<LongRangeCharacter>();
         archer.ConfigureKind(&skin, &model.transform(), &point.transform(),
                              ProjectileTemplate(theme), AttackClip(kind));

@@ -8,10 +8,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && gameObject_ && gameObject_->activeInHierarchy();
 }

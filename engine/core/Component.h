@@ -28,7 +28,7 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -66,6 +66,7 @@ private:
     friend class Runtime;
     friend class ObjectStore;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which it keeps for life
     unsigned callbacks_ = kCallsUpdate | kCallsLateUpdate;
     bool isTransform_ = false;   // no lifecycle of its own
     std::uint32_t classId_ = 0;  // numbers the most-derived class

@@ -28,10 +28,11 @@ GameObject* GameObject::Find(std::string_view name) {
     return found;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->parent_)
-        if (!g->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the children read only this one
+    activeInHierarchy_ = now;
+    for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 bool GameObject::persistent() const {
@@ -44,6 +45,7 @@ void GameObject::SetActive(bool on) {
     if (activeSelf_ == on || IsDestroyed()) return;
     bool before = activeInHierarchy();
     activeSelf_ = on;
+    RefreshActiveInHierarchy();
     bool after = activeInHierarchy();
     if (before != after) Runtime::Current().OnActiveChanged(*this, after);
 }
@@ -53,6 +55,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     components_.push_back(std::move(c));
     if (auto* t = dynamic_cast<Transform*>(&ref); t && !transform_) transform_ = t;
+    ref.transform_ = transform_;
     Runtime::Current().OnComponentAdded(ref);
 }
 

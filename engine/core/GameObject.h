@@ -60,7 +60,7 @@ public:
     void SetLayer(int l) { layer_ = (l < 0 || l > 31) ? 0 : l; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
 
     template <class T, class... Args>
@@ -119,6 +119,8 @@ private:
     friend class Runtime;
     friend class ObjectStore;
     friend class Transform;
+    // After activeSelf_ or parent_ changed.
+    void RefreshActiveInHierarchy();
     void Attach(std::unique_ptr<Component> c);
     // dynamic_cast<T*>, answered from the class's table once it has been asked.
     template <class T>
@@ -160,6 +162,9 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    // This and every parent active: kept up to date by SetActive and reparenting, since most
+    // frame work asks it of every component.
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool awakeDeferred_ = false;
     Transform* transform_ = nullptr;

@@ -31,6 +31,7 @@ GameObject& ObjectStore::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(std::move(name));
     GameObject& g = *owned;
     g.parent_ = parent;
+    g.RefreshActiveInHierarchy();
     if (parent)
         parent->children_.push_back(std::move(owned));
     else
@@ -283,8 +284,10 @@ void ObjectStore::ForEachObject(const std::function<void(GameObject&)>& fn,
 }
 
 void ObjectStore::RunStarts() {
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
+    // Starts may queue more: they wait for the next walk.
+    std::vector<Component*>& queue = startsRunning_;
+    queue.clear();
+    std::swap(queue, startQueue_);
     for (Component* c : queue) {
         if (c->IsDestroyed() || c->started_) continue;
         if (Time::frameCount <= c->createdFrame_ || !c->enabledCalled_) {

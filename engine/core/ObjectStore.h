@@ -87,6 +87,7 @@ private:
     std::vector<Component*> updates_;
     std::vector<Component*> lateUpdates_;
     std::vector<Component*> startQueue_;
+    std::vector<Component*> startsRunning_;  // the queue being walked; kept for its memory
     std::vector<GameObject*> batchObjects_;
     int batchDepth_ = 0;
     bool sceneBuilding_ = false;

@@ -41,59 +41,77 @@ bool SameBits(const T& a, const T& b) {
 }
 }  // namespace
 
-const Transform::WorldCache& Transform::World() const {
-    const Transform* p = parent();
-    const WorldCache* up = p ? &p->World() : nullptr;
-    const std::uint64_t upStamp = up ? up->stamp : 0;
+void Transform::SetLocalPosition(const glm::vec3& v) {
+    if (SameBits(v, localPosition_)) return;
+    localPosition_ = v;
+    MarkStale();
+}
+
+void Transform::SetLocalRotation(const glm::quat& q) {
+    if (SameBits(q, localRotation_)) return;
+    localRotation_ = q;
+    MarkStale();
+}
+
+void Transform::SetLocalScale(const glm::vec3& v) {
+    if (SameBits(v, localScale_)) return;
+    localScale_ = v;
+    MarkStale();
+}
+
+void Transform::MarkStale() {
+    // A stale transform's whole subtree is already stale.
+    if (stale_) return;
+    stale_ = true;
+    for (auto& child : gameObject().children()) child->transform().MarkStale();
+}
+
+void Transform::Rebuild() const {
     WorldCache& c = cache_;
-    if (c.stamp != 0 && c.parent == p && c.parentStamp == upStamp &&
-        SameBits(c.position, localPosition) && SameBits(c.rotation, localRotation) &&
-        SameBits(c.scale, localScale))
-        return c;
-    c.position = localPosition;
-    c.rotation = localRotation;
-    c.scale = localScale;
-    c.parent = p;
-    c.parentStamp = upStamp;
+    if (const Transform* p = parent()) {
+        // Through the parent's matrix, so the position is the matrix's own translation.
+        c.position = glm::vec3(p->Matrix() * glm::vec4(localPosition_, 1.0f));
+        const WorldCache& up = p->cache_;
+        c.rotation = up.rotation * localRotation_;
+        c.scale = up.scale * localScale_;
+    } else {
+        c.position = localPosition_;
+        c.rotation = localRotation_;
+        c.scale = localScale_;
+    }
     c.stamp = nextStamp++;
-    const glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) *
-                        glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
-    c.matrix = up ? up->matrix * m : m;
-    c.worldPosition = up ? glm::vec3(up->matrix * glm::vec4(localPosition, 1.0f)) : localPosition;
-    c.worldRotation = up ? up->worldRotation * localRotation : localRotation;
-    c.lossyScale = up ? up->lossyScale * localScale : localScale;
+    c.hasMatrix = false;
     c.hasInverse = false;
-    return c;
+    stale_ = false;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    return World().matrix;
-}
-
-glm::vec3 Transform::position() const {
-    return World().worldPosition;
+const glm::mat4& Transform::Matrix() const {
+    const WorldCache& c = World();
+    if (!c.hasMatrix) {
+        // The product of the chain's matrices, which unlike the pose keeps the shear a scaled
+        // parent gives a turned child.
+        const glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) *
+                            glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+        const Transform* p = parent();
+        cache_.matrix = p ? p->Matrix() * m : m;
+        cache_.hasMatrix = true;
+    }
+    return cache_.matrix;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
     if (Transform* p = parent())
-        localPosition = p->InverseTransformPoint(world);
+        SetLocalPosition(p->InverseTransformPoint(world));
     else
-        localPosition = world;
-}
-
-glm::quat Transform::rotation() const {
-    return World().worldRotation;
+        SetLocalPosition(world);
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     if (Transform* p = parent())
-        localRotation = glm::inverse(p->rotation()) * world;
+        SetLocalRotation(glm::inverse(p->rotation()) * world);
     else
-        localRotation = world;
-}
-
-glm::vec3 Transform::lossyScale() const {
-    return World().lossyScale;
+        SetLocalRotation(world);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -103,10 +121,10 @@ void Transform::SetEulerAngles(const glm::vec3& d) {
     SetRotation(glm::quat(glm::radians(d)));
 }
 glm::vec3 Transform::localEulerAngles() const {
-    return glm::degrees(glm::eulerAngles(localRotation));
+    return glm::degrees(glm::eulerAngles(localRotation_));
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-    localRotation = glm::quat(glm::radians(d));
+    SetLocalRotation(glm::quat(glm::radians(d)));
 }
 
 glm::vec3 Transform::forward() const {
@@ -123,24 +141,31 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     glm::vec3 dir = target - position();
     if (glm::dot(dir, dir) < 1e-12f) return;
     dir = glm::normalize(dir);
+    const Transform* p = parent();
+    const std::uint64_t parentStamp = p ? p->worldStamp() : 0;
+    if (look_ && SameBits(look_->dir, dir) && SameBits(look_->up, worldUp) &&
+        look_->parentStamp == parentStamp && SameBits(look_->result, localRotation_))
+        return;
     glm::vec3 upv = worldUp;
     if (std::abs(glm::dot(dir, glm::normalize(upv))) > 0.9999f) upv = {0, 0, 1};
     // quatLookAtLH looks down +z, the engine's forward.
     SetRotation(glm::quatLookAtLH(dir, upv));
+    if (!look_) look_ = std::make_unique<LookMemo>();
+    *look_ = {dir, worldUp, parentStamp, localRotation_};
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(World().matrix * glm::vec4(local, 1.0f));
+    return glm::vec3(Matrix() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    const WorldCache& c = World();
-    const glm::mat4& m = c.matrix;
+    const glm::mat4& m = Matrix();
+    const WorldCache& c = cache_;
     // A zero scale somewhere up the chain (a popup panel at rest) has no inverse: undo only the
     // translation and rotation rather than produce NaN.
     if (std::abs(glm::determinant(glm::mat3(m))) < 1e-12f) {
         glm::vec3 origin(m[3]);
-        return glm::inverse(c.worldRotation) * (world - origin);
+        return glm::inverse(c.rotation) * (world - origin);
     }
     if (!c.hasInverse) {
         cache_.inverse = glm::inverse(m);
@@ -203,6 +228,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         take(rt.objects_->rootList());
     if (!self) return;
     g.parent_ = np;
+    g.RefreshActiveInHierarchy();
+    MarkStale();
     if (np) {
         np->children_.push_back(std::move(self));
     } else {
@@ -212,8 +239,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         glm::vec3 ps = np ? np->transform().lossyScale() : glm::vec3(1.0f);
-        localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                               ps.z != 0 ? ws.z / ps.z : ws.z);
+        SetLocalScale(glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                                ps.z != 0 ? ws.z / ps.z : ws.z));
     }
     bool nowActive = g.activeInHierarchy();
     if (wasActive != nowActive) rt.OnActiveChanged(g, nowActive);

@@ -10,6 +10,9 @@ public:
     glm::vec3 size{1.0f};    // full edge lengths, local
 
     physics::Shape WorldShape() const override;
+
+private:
+    physics::Shape Make(const physics::Pose& p) const;
 };
 
 }  // namespace engine

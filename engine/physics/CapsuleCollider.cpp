@@ -7,7 +7,11 @@
 namespace engine {
 
 physics::Shape CapsuleCollider::WorldShape() const {
-    physics::Pose p = physics::WorldPose(transform());
+    const ShapeInputs inputs{center.x, center.y, center.z, radius, height, float(direction), 0.0f};
+    return CachedShape(inputs, [this](const physics::Pose& p) { return Make(p); });
+}
+
+physics::Shape CapsuleCollider::Make(const physics::Pose& p) const {
     int axis = (direction >= X && direction <= Z) ? direction : Y;
     glm::vec3 s = glm::abs(p.scale);
     float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);

@@ -15,6 +15,9 @@ public:
     int direction = Y;  // an out-of-range value counts as Y
 
     physics::Shape WorldShape() const override;
+
+private:
+    physics::Shape Make(const physics::Pose& p) const;
 };
 
 }  // namespace engine

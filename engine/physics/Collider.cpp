@@ -19,21 +19,7 @@ const std::vector<Collider*>& physics::detail::AllColliders() {
 }
 
 physics::Pose physics::WorldPose(const Transform& t) {
-    constexpr int kMaxDepth = 32;
-    const Transform* chain[kMaxDepth];
-    int n = 0;
-    for (const Transform* p = &t; p; p = p->parent()) {
-        if (n == kMaxDepth) return {t.position(), t.rotation(), t.lossyScale()};
-        chain[n++] = p;
-    }
-    Pose w;
-    for (int i = n - 1; i >= 0; --i) {
-        const Transform& c = *chain[i];
-        w.position += w.rotation * (w.scale * c.localPosition);
-        w.rotation = w.rotation * c.localRotation;
-        w.scale *= c.localScale;
-    }
-    return w;
+    return {t.position(), t.rotation(), t.lossyScale()};
 }
 
 Collider::Collider() : runtime_(Runtime::TryCurrent()) {

@@ -2,9 +2,11 @@
 // Base of the collider shapes. A collider counts while it is enabled and its object is active; it
 // follows its transform's world position, rotation and scale (a non-uniform scale under a rotated
 // parent is taken as the lossy scale). Triggers report contacts through OnTriggerEnter.
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/Physics.h"
 
@@ -34,15 +36,37 @@ public:
     // Against this collider alone, whatever its layer, trigger flag or active state.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
+protected:
+    // The collider's own fields its shape is made from, padded with zeros.
+    using ShapeInputs = std::array<float, 7>;
+    // The shape last made, remade only when the world pose or those fields changed: most
+    // colliders stand still most frames, and every query and contact pass asks for it.
+    template <class Make>
+    physics::Shape CachedShape(const ShapeInputs& inputs, Make make) const {
+        const std::uint64_t stamp = transform().worldStamp();
+        if (stamp != shapeStamp_ || inputs != shapeInputs_) {
+            shape_ = make(physics::WorldPose(transform()));
+            shapeStamp_ = stamp;
+            shapeInputs_ = inputs;
+        }
+        return shape_;
+    }
+
 private:
+    mutable physics::Shape shape_;
+    mutable std::uint64_t shapeStamp_ = 0;
+    mutable ShapeInputs shapeInputs_{};
+
     friend class Physics;
     friend class physics::TriggerSystem;
     Runtime* runtime_ = nullptr;
     // The shape and trigger flag at the last contact pass: the next one sweeps from its centre,
     // and a collider that has not changed since keeps its pairs' answers.
     physics::Shape passShape_;
+    float passRadius_ = 0.0f;  // of the sphere around passShape_'s centre that holds it
     bool passTrigger_ = false;
     std::uint64_t lastPass_ = 0;
+    std::uint32_t sweepRank_ = 0;  // its place in the last pass's sweep order
 };
 
 namespace physics::detail {

@@ -8,7 +8,11 @@
 namespace engine {
 
 physics::Shape SphereCollider::WorldShape() const {
-    physics::Pose p = physics::WorldPose(transform());
+    const ShapeInputs inputs{center.x, center.y, center.z, radius, 0.0f, 0.0f, 0.0f};
+    return CachedShape(inputs, [this](const physics::Pose& p) { return Make(p); });
+}
+
+physics::Shape SphereCollider::Make(const physics::Pose& p) const {
     glm::vec3 s = glm::abs(p.scale);
     physics::Shape out;
     out.kind = physics::ShapeKind::Sphere;

@@ -10,6 +10,9 @@ public:
     float radius = 0.5f;
 
     physics::Shape WorldShape() const override;
+
+private:
+    physics::Shape Make(const physics::Pose& p) const;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,11 @@ namespace {
 bool SameShape(const Shape& x, const Shape& y) {
     return x.kind == y.kind && x.center == y.center && x.rotation == y.rotation &&
            x.halfExtents == y.halfExtents && x.radius == y.radius && x.a == y.a && x.b == y.b;
+}
+
+bool Finite(const Shape& s) {
+    const glm::vec3 sum = s.center + s.halfExtents + s.a + s.b;
+    return std::isfinite(sum.x + sum.y + sum.z + s.radius);
 }
 
 }  // namespace
@@ -60,31 +66,60 @@ void TriggerSystem::Collect(Runtime& runtime) {
     for (Collider* c : detail::AllColliders()) {
         if (c->runtime_ != &runtime || !c->isActiveAndEnabled()) continue;
         const Shape s = c->WorldShape();
+        // A pose that is not a number (bad data upstream) meets nothing, and must not blind the
+        // sweep for everyone else: every comparison with it is false.
+        if (!Finite(s)) continue;
         const bool counted = c->lastPass_ != 0 && c->lastPass_ + 1 == pass_;
         const glm::vec3 from = counted ? c->passShape_.center : s.center;
-        const bool still =
-            counted && c->passTrigger_ == c->isTrigger && SameShape(c->passShape_, s);
+        const bool same = counted && SameShape(c->passShape_, s);
+        const bool still = same && c->passTrigger_ == c->isTrigger;
+        if (!same) c->passRadius_ = s.BoundingRadius();
         c->passShape_ = s;
         c->passTrigger_ = c->isTrigger;
         c->lastPass_ = pass_;
-        const float radius = s.BoundingRadius();
+        const float radius = c->passRadius_;
         const glm::vec3 r(radius);
         live_.push_back({c, &c->passShape_, s.center - from, glm::min(s.center, from) - r,
                          glm::max(s.center, from) + r, radius, &c->gameObject(), c->GetInstanceID(),
-                         c->isTrigger, still});
+                         counted ? c->sweepRank_ : kNoRank, c->isTrigger, still});
     }
 }
 
 void TriggerSystem::FindPairs() {
+    // Colliders move little between passes: laid out in last pass's order, they are nearly
+    // sorted already and an insertion sort finishes in about one walk. (It also copes with a NaN
+    // bound, which would break a sort that trusts its comparison.)
+    byRank_.assign(ranked_, kNoRank);
+    unranked_.clear();
+    for (std::uint32_t i = 0; i < live_.size(); ++i) {
+        const std::uint32_t rank = live_[i].rank;
+        if (rank < ranked_ && byRank_[rank] == kNoRank)
+            byRank_[rank] = i;
+        else
+            unranked_.push_back(i);
+    }
     byX_.clear();
-    triggers_.clear();
-    for (std::uint32_t i = 0; i < live_.size(); ++i)
+    auto place = [&](std::uint32_t i) {
         byX_.push_back({live_[i].lo.x, live_[i].hi.x, i, live_[i].trigger});
-    std::sort(byX_.begin(), byX_.end(), [](const Span& x, const Span& y) {
+    };
+    for (std::uint32_t i : byRank_)
+        if (i != kNoRank) place(i);
+    for (std::uint32_t i : unranked_) place(i);
+    auto before = [](const Span& x, const Span& y) {
         return x.lo < y.lo || (x.lo == y.lo && x.entry < y.entry);
-    });
-    for (std::uint32_t m = 0; m < byX_.size(); ++m)
+    };
+    for (size_t m = 1; m < byX_.size(); ++m) {
+        const Span sp = byX_[m];
+        size_t k = m;
+        for (; k > 0 && before(sp, byX_[k - 1]); --k) byX_[k] = byX_[k - 1];
+        byX_[k] = sp;
+    }
+    triggers_.clear();
+    for (std::uint32_t m = 0; m < byX_.size(); ++m) {
+        live_[byX_[m].entry].collider->sweepRank_ = m;
         if (byX_[m].trigger) triggers_.push_back(m);
+    }
+    ranked_ = std::uint32_t(byX_.size());
 
     next_.clear();
     // A pair counts only with a trigger in it, and most colliders are not triggers: each one

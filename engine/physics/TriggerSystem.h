@@ -41,9 +41,11 @@ private:
         float radius;      // of the sphere around the shape's centre that holds it
         const void* object;
         std::uint64_t id;
+        std::uint32_t rank;  // place in last pass's sweep, or kNoRank when not counted then
         bool trigger;
         bool still;  // counted at the last pass too, with the same shape and trigger flag
     };
+    static constexpr std::uint32_t kNoRank = ~std::uint32_t{0};
     // Along y and z; the sweep has seen to x.
     static bool BoundsTouch(const Entry& p, const Entry& q);
     static bool SpheresMeet(const Entry& p, const Entry& q);
@@ -66,6 +68,9 @@ private:
         bool trigger;
     };
     std::vector<Span> byX_;
+    std::vector<std::uint32_t> byRank_;  // entries by last pass's rank, while placing them
+    std::vector<std::uint32_t> unranked_;
+    std::uint32_t ranked_ = 0;             // colliders in last pass's sweep
     std::vector<std::uint32_t> triggers_;  // their places in byX_, in order
     std::vector<Key> next_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> entered_;

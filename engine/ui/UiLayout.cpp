@@ -29,11 +29,11 @@ Frame ChildFrame(const Frame& parent, const GameObject& child) {
     const glm::vec2 pMin = parent.local.min(), pSize = parent.local.size();
     const glm::vec2 lo = pMin + aMin * pSize, hi = pMin + aMax * pSize;
     const glm::vec2 size = hi - lo + delta;
-    const glm::vec2 at = lo + (hi - lo) * pivot + pos + glm::vec2(t.localPosition);
+    const glm::vec2 at = lo + (hi - lo) * pivot + pos + glm::vec2(t.localPosition());
 
     // Rotation about x or y shows as a squash, as a flat card turning in depth would.
-    const glm::vec3 ax = t.localRotation * glm::vec3(t.localScale.x, 0, 0);
-    const glm::vec3 ay = t.localRotation * glm::vec3(0, t.localScale.y, 0);
+    const glm::vec3 ax = t.localRotation() * glm::vec3(t.localScale().x, 0, 0);
+    const glm::vec3 ay = t.localRotation() * glm::vec3(0, t.localScale().y, 0);
     const glm::mat3 m(ax.x, ax.y, 0, ay.x, ay.y, 0, at.x, at.y, 1);
     return {parent.toCanvas * m, Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}};
 }

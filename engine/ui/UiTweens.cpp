@@ -27,14 +27,14 @@ TweenRef Start(C& c, Get get, Set set, V end, float duration) {
 
 TweenRef TweenScale(Transform& t, glm::vec3 end, float duration) {
     return Start<glm::vec3>(
-        t, [](Transform& x) { return x.localScale; },
-        [](Transform& x, const glm::vec3& v) { x.localScale = v; }, end, duration);
+        t, [](Transform& x) { return x.localScale(); },
+        [](Transform& x, const glm::vec3& v) { x.SetLocalScale(v); }, end, duration);
 }
 
 TweenRef TweenLocalPosition(Transform& t, glm::vec3 end, float duration) {
     return Start<glm::vec3>(
-        t, [](Transform& x) { return x.localPosition; },
-        [](Transform& x, const glm::vec3& v) { x.localPosition = v; }, end, duration);
+        t, [](Transform& x) { return x.localPosition(); },
+        [](Transform& x, const glm::vec3& v) { x.SetLocalPosition(v); }, end, duration);
 }
 
 TweenRef TweenAnchoredPos(RectTransform& rt, glm::vec2 end, float duration) {

@@ -35,11 +35,11 @@ void Block::SetUpBlock(float width, float height, int row, int col) {
         engine::Log::Error("Block [{0}, {1}]: the cell template needs four corner points", row,
                            col);
     } else {
-        for (size_t i = 0; i < kCorners; ++i) lstTransPoint[i]->localPosition = points[i];
+        for (size_t i = 0; i < kCorners; ++i) lstTransPoint[i]->SetLocalPosition(points[i]);
         if (engine::LineRenderer* line = lrdLineBlock.get()) {
             line->SetPositionCount(int(kCorners));
             for (size_t i = 0; i < kCorners; ++i)
-                line->SetPosition(int(i), lstTransPoint[i]->localPosition);
+                line->SetPosition(int(i), lstTransPoint[i]->localPosition());
         }
     }
 

@@ -34,8 +34,8 @@ void BoardSetup::CreateGridOnBoard() {
         engine::Log::Error("BoardSetup: the board needs its two reference points and a cell");
         return;
     }
-    const glm::vec3 p1 = tfmPoint1->localPosition;
-    const glm::vec3 p2 = tfmPoint2->localPosition;
+    const glm::vec3 p1 = tfmPoint1->localPosition();
+    const glm::vec3 p2 = tfmPoint2->localPosition();
     cellHeight = std::fabs(p1.z - p2.z) / float(rows);
     cellWidth = std::fabs(p1.x - p2.x) / float(cols);
     engine::Log::Info("Width: {0}, Height: {1}", cellWidth, cellHeight);
@@ -51,9 +51,9 @@ void BoardSetup::CreateGridOnBoard() {
                 continue;
             }
             block->SetUpBlock(cellWidth, cellHeight, r, c);
-            cell.transform().localRotation = glm::quat(1, 0, 0, 0);
-            cell.transform().localPosition = {cellWidth * float(c), 0,
-                                              cellHeight * float(rows - r)};
+            cell.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+            cell.transform().SetLocalPosition(
+                {cellWidth * float(c), 0, cellHeight * float(rows - r)});
             grid[size_t(r)][size_t(c)] = engine::Handle<Block>(block);
             if (r <= kLastEnemyRow) cell.SetActive(false);
         }

@@ -49,7 +49,7 @@ void CameraController::MoveCamera(engine::Transform* point, std::function<void()
         [cam](const glm::quat& q) {
             if (cam) cam->SetRotation(q);
         },
-        point->localRotation, kMoveDuration);
+        point->localRotation(), kMoveDuration);
     if (!onComplete) return;
     engine::Handle<CameraController> self(this);
     turn.OnComplete([self, done = std::move(onComplete)] {

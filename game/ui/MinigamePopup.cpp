@@ -91,7 +91,7 @@ void MinigamePopup::Update() {
     engine::Transform* wheel = tfmRotateObj.get();
     if (!wheel) return;
     const float step = glm::radians(-rotateSpeed * engine::Time::deltaTime);
-    wheel->localRotation = wheel->localRotation * glm::angleAxis(step, glm::vec3(0, 0, 1));
+    wheel->SetLocalRotation(wheel->localRotation() * glm::angleAxis(step, glm::vec3(0, 0, 1)));
     ReadSector(false);
 }
 

@@ -33,7 +33,7 @@ void MyCardController::Open(const std::any& data, float duration, engine::Ease e
     ShowPage(CharacterRange::Short);
     for (const CardScrollView* view : {&shortCardContainer, &longCardContainer}) {
         if (engine::Transform* content = view->content.get()) {
-            glm::vec3 top = content->localPosition;
+            glm::vec3 top = content->localPosition();
             top.y = 0;
             engine::ui::TweenLocalPosition(*content, top, 0.0f);
         }
@@ -119,8 +119,8 @@ void MyCardController::FillCards(engine::Transform& content, const CardDBs* card
             engine::GameObject& made = engine::Instantiate(cardPrefab, &content);
             // Placed in world space by Instantiate, which means nothing under a panel resting
             // at scale zero: lay the card out in its content instead.
-            made.transform().localPosition = glm::vec3(0.0f);
-            made.transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+            made.transform().SetLocalPosition(glm::vec3(0.0f));
+            made.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
             card = made.GetComponent<Card>();
             if (auto* rt = made.GetComponent<engine::RectTransform>()) {
                 const int columns = std::max(grid.columns, 1);

@@ -49,7 +49,7 @@ void TutorialPopup::OnNextTutorialClick() {
     const engine::Canvas* canvas = engine::Canvas::Of(gameObject());
     const float shift = canvas ? screenWidth / canvas->ScaleFactor() : screenWidth;
     engine::Transform& first = *pages[0];
-    engine::ui::TweenLocalPosition(first, first.localPosition - glm::vec3(shift, 0, 0), 1.0f);
+    engine::ui::TweenLocalPosition(first, first.localPosition() - glm::vec3(shift, 0, 0), 1.0f);
     engine::ui::TweenScale(first, glm::vec3(0.0f), 1.0f);
     if (pages.size() > 1) engine::ui::TweenScale(*pages[1], glm::vec3(1.0f), 0.5f);
     engine::Log::Info("{0}", screenWidth);

@@ -7,5 +7,5 @@
 
 void RotationFollowDirection::Update() {
     const glm::vec3 degrees = direction * (speed * engine::Time::deltaTime);
-    transform().localRotation = transform().localRotation * glm::quat(glm::radians(degrees));
+    transform().SetLocalRotation(transform().localRotation() * glm::quat(glm::radians(degrees)));
 }

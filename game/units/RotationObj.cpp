@@ -7,6 +7,6 @@
 
 void RotationObj::Update() {
     const float degrees = speed * engine::Time::deltaTime;
-    transform().localRotation =
-        transform().localRotation * glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+    transform().SetLocalRotation(transform().localRotation() *
+                                 glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
 }

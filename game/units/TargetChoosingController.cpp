@@ -18,12 +18,14 @@ CharacterBase* TargetChoosingController::GetCharacterNearest(CharacterBase* self
     const GamePlayController::CharacterList& list =
         team == Team::TeamA ? game->LstCharacterPlayer() : game->LstCharacterEnemy();
     const glm::vec3 from = self->transform().position();
-    float best = kMaxDistance;
+    // Squared distances order the units as the distances do.
+    float best = kMaxDistance * kMaxDistance;
     CharacterBase* result = nullptr;
     for (const engine::Handle<CharacterBase>& entry : list) {
         CharacterBase* unit = entry.get();
         if (!unit || unit->IsDestroyed() || unit->State() == CharacterState::Dead) continue;
-        float d = glm::distance(from, unit->transform().position());
+        const glm::vec3 d3 = unit->transform().position() - from;
+        const float d = glm::dot(d3, d3);
         if (d < best) {
             best = d;
             result = unit;

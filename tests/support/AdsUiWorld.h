@@ -66,7 +66,7 @@ public:
     CharacterRewardAds& witch() { return *witch_; }
     WatchAdsHub& popup() { return *popup_; }
     engine::Text& coinLabel() { return *coinLabel_; }
-    float PopupScale() { return popup_->Main()->localScale.x; }
+    float PopupScale() { return popup_->Main()->localScale().x; }
 
 private:
     void Build() {

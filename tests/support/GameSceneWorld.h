@@ -192,7 +192,7 @@ public:
     // A fully open popup's control of that name, once it is shown and usable.
     engine::Button* OpenControl(const std::string& name) {
         for (IPopup* popup : runtime().FindObjectsOfType<IPopup>()) {
-            if (!popup->Main() || popup->Main()->localScale.x < 0.99f) continue;
+            if (!popup->Main() || popup->Main()->localScale().x < 0.99f) continue;
             for (engine::Button* b : popup->gameObject().GetComponentsInChildren<engine::Button>())
                 if (b->gameObject().name() == name && b->gameObject().activeInHierarchy() &&
                     b->IsInteractable())

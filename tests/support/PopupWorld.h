@@ -66,7 +66,7 @@ public:
     void Wire(IPopup& popup) { popup.SetDependencies(nullptr, nullptr, sound, nullptr); }
 
     static float PanelScale(const IPopup& popup) {
-        return popup.Main() ? popup.Main()->localScale.x : -1.0f;
+        return popup.Main() ? popup.Main()->localScale().x : -1.0f;
     }
     // Past the 1 s animation of an opening or closing.
     void Settle() { StepSeconds(1.25f); }

@@ -262,7 +262,7 @@ private:
     }
     void CloseOpenPopups() {
         for (IPopup* p : runtime_.FindObjectsOfType<IPopup>())
-            if (p->Main() && p->Main()->localScale.x > 0.5f)
+            if (p->Main() && p->Main()->localScale().x > 0.5f)
                 p->Close(IPopup::kDuration, IPopup::kCloseEase, {});
         Seconds(1.2f);
     }

@@ -344,12 +344,20 @@ void SdlRenderer::BeginFrame(Color clear) {
     }
     clear_ = clear;
     worldWhollyStill_ = false;
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    // Cleared by the first drawing, unless the still layer replaces the whole frame first.
+    clearPending_ = true;
+}
+
+void SdlRenderer::ClearFrame() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear_.r), ToByte(clear_.g), ToByte(clear_.b), 255);
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::Geometry(const DrawVertex* vertices, int count, SDL_Texture* texture) {
     if (!renderer_ || count < 3) return;
+    ClearFrame();
     if (ClipTriangles(vertices, count, glm::vec2(OutputSize()), clipped_)) {
         vertices = clipped_.data();
         count = int(clipped_.size());
@@ -362,13 +370,36 @@ void SdlRenderer::Geometry(const DrawVertex* vertices, int count, SDL_Texture* t
         }
         SplitRectanglesTopLeftToBottomRight(clipped_.data(), count);
     }
-    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), count,
-                       nullptr, 0);
+    if (texture || !software_) {
+        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), count,
+                           nullptr, 0);
+        return;
+    }
+    // SDL's software renderer blends each untextured triangle through a scratch surface of its
+    // own, allocated, cleared and blitted per triangle. An opaque triangle blends to its own
+    // colour, so runs of them are written straight without blending: the same pixels, several
+    // times faster.
+    auto opaque = [vertices](int t) {
+        return vertices[t].a == 255 && vertices[t + 1].a == 255 && vertices[t + 2].a == 255;
+    };
+    count -= count % 3;
+    for (int start = 0; start < count;) {
+        const bool solid = opaque(start);
+        int end = start + 3;
+        while (end < count && opaque(end) == solid) end += 3;
+        SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr,
+                           reinterpret_cast<const SDL_Vertex*>(vertices + start), end - start,
+                           nullptr, 0);
+        start = end;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawWorld(const DrawList& world) {
     if (!renderer_) return;
     const std::size_t first = DrawStillLayer(world);
+    ClearFrame();
     lastStillItems_ = first;
     worldWhollyStill_ = first > 0 && first == world.items().size();
     if (!worldWhollyStill_) previousUiOverStill_ = false;
@@ -427,6 +458,7 @@ std::size_t SdlRenderer::DrawStillLayer(const DrawList& world) {
             return 0;
         }
     }
+    clearPending_ = false;  // the opaque layer covers the whole frame
     SDL_RenderCopy(renderer_, s.texture, nullptr, nullptr);
     return s.items;
 }
@@ -434,11 +466,13 @@ std::size_t SdlRenderer::DrawStillLayer(const DrawList& world) {
 bool SdlRenderer::BuildStillLayer(const DrawList& world, std::size_t items, glm::ivec2 size) {
     StillLayer& s = still_;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const bool framePending = clearPending_;
     if (!TargetLayer(s.texture, s.size, size)) return false;
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear_.r), ToByte(clear_.g), ToByte(clear_.b), 255);
-    SDL_RenderClear(renderer_);
+    clearPending_ = true;  // the layer's own clear
+    ClearFrame();
     DrawItems(world, 0, items);
     SDL_SetRenderTarget(renderer_, target);
+    clearPending_ = framePending;
     s.world = world;
     s.items = items;
     s.clear = clear_;
@@ -500,6 +534,7 @@ void SdlRenderer::DrawUi(const Runtime& runtime) {
         stamp.item.text = {};
     });
     const std::size_t first = DrawStillUi();
+    ClearFrame();
     lastStillUiItems_ = first;
     DrawUiItems(first, ui_.size());
     previousUi_.swap(ui_);
@@ -547,6 +582,7 @@ std::size_t SdlRenderer::DrawStillUi() {
             return 0;
         }
     }
+    clearPending_ = false;  // the opaque layer covers the whole frame
     SDL_RenderCopy(renderer_, s.texture, nullptr, nullptr);
     return s.items;
 }
@@ -554,10 +590,13 @@ std::size_t SdlRenderer::DrawStillUi() {
 bool SdlRenderer::BuildStillUi(std::size_t items, glm::ivec2 size) {
     StillUi& s = stillUi_;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const bool framePending = clearPending_;
     if (!TargetLayer(s.texture, s.size, size)) return false;
+    clearPending_ = false;
     SDL_RenderCopy(renderer_, still_.texture, nullptr, nullptr);
     DrawUiItems(0, items);
     SDL_SetRenderTarget(renderer_, target);
+    clearPending_ = framePending;
     s.ui = ui_;
     s.items = items;
     s.worldLayer = stillGeneration_;
@@ -661,6 +700,7 @@ void SdlRenderer::DrawUiText(const DrawItem& item) {
 
 void SdlRenderer::EndFrame() {
     if (!renderer_) return;
+    ClearFrame();
     if (window_ && frameTarget_ && SDL_GetRenderTarget(renderer_) == frameTarget_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
@@ -689,6 +729,11 @@ RgbaImage SdlRenderer::ReadPixels() const {
     image.width = size.x;
     image.height = size.y;
     image.pixels.resize(size_t(size.x) * size_t(size.y) * 4);
+    if (clearPending_) {  // begun, nothing drawn yet: the frame is its clear colour
+        const std::uint8_t rgba[4] = {ToByte(clear_.r), ToByte(clear_.g), ToByte(clear_.b), 255};
+        for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = rgba[i % 4];
+        return image;
+    }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (fromTarget) SDL_SetRenderTarget(renderer_, frameTarget_);
     int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
@@ -728,6 +773,7 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
 
 void SdlRenderer::FillRect(float x, float y, float w, float h, Color c) {
     if (!renderer_ || !(w > 0) || !(h > 0) || c.a <= 0) return;
+    ClearFrame();
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_FRect r{x, y, w, h};
     SDL_RenderFillRectF(renderer_, &r);
@@ -735,21 +781,29 @@ void SdlRenderer::FillRect(float x, float y, float w, float h, Color c) {
 
 void SdlRenderer::DrawText(const std::string& text, float x, float y, int pixelSize, Color c,
                            bool bold) {
-    if (!renderer_ || text.empty() || c.a <= 0) return;
-    SdlFonts::TextTexture t = fonts_.Text(renderer_, text, pixelSize, bold);
-    if (!t.texture) return;
-    SDL_SetTextureColorMod(t.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-    SDL_SetTextureAlphaMod(t.texture, ToByte(c.a));
-    SDL_FRect dst{x, y, float(t.width), float(t.height)};
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+    DrawTextAt(text, pixelSize, c, bold, [x, y](glm::vec2) { return glm::vec2(x, y); });
 }
 
 void SdlRenderer::DrawTextCentered(const std::string& text, glm::vec2 center, int pixelSize,
                                    Color c, bool bold) {
-    if (text.empty()) return;
-    glm::vec2 size = fonts_.Measure(text, pixelSize, bold);
-    DrawText(text, std::round(center.x - size.x * 0.5f), std::round(center.y - size.y * 0.5f),
-             pixelSize, c, bold);
+    // Placed by the size of its cached picture, which is the measured size: measuring again
+    // would shape the text anew for every label of every frame.
+    DrawTextAt(text, pixelSize, c, bold,
+               [center](glm::vec2 size) { return glm::round(center - size * 0.5f); });
+}
+
+template <typename Place>
+void SdlRenderer::DrawTextAt(const std::string& text, int pixelSize, Color c, bool bold,
+                             Place place) {
+    if (!renderer_ || text.empty() || c.a <= 0) return;
+    ClearFrame();
+    SdlFonts::TextTexture t = fonts_.Text(renderer_, text, pixelSize, bold);
+    if (!t.texture) return;
+    SDL_SetTextureColorMod(t.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+    SDL_SetTextureAlphaMod(t.texture, ToByte(c.a));
+    const glm::vec2 at = place(glm::vec2(float(t.width), float(t.height)));
+    SDL_FRect dst{at.x, at.y, float(t.width), float(t.height)};
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
 }
 
 SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnPixels) {

@@ -81,6 +81,8 @@ public:
 private:
     SdlRenderer();
     void ClearTextures();
+    // The frame's clear, put off until something is drawn into it.
+    void ClearFrame();
     // Items [begin, end) of a sorted world list, labels between their shapes and the next item.
     void DrawItems(const DrawList& world, std::size_t begin, std::size_t end);
     // Copies in the still layer, drawing it first when the world's still part changed; returns
@@ -95,6 +97,9 @@ private:
     // world.
     std::size_t DrawStillUi();
     bool BuildStillUi(std::size_t items, glm::ivec2 size);
+    // Text at the corner `place` gives for the size of its picture.
+    template <typename Place>
+    void DrawTextAt(const std::string& text, int pixelSize, Color c, bool bold, Place place);
     void DrawUiImage(const DrawItem& item);
     void DrawUiText(const DrawItem& item);
 
@@ -127,7 +132,8 @@ private:
     bool stillLayerOn_ = true;
     StillLayer still_;
     Color clear_;
-    DrawList previous_;  // the last frame's world, to see what stood still
+    bool clearPending_ = false;  // the current target still waits for its clear
+    DrawList previous_;          // the last frame's world, to see what stood still
     Color previousClear_;
     glm::ivec2 previousSize_{0, 0};
     std::size_t lastStillItems_ = 0;

@@ -220,8 +220,8 @@ protected:
         go.SetTag("MainCamera");
         go.AddComponent<engine::Camera>();
         camera = &go.transform();
-        camera->localPosition = home;
-        camera->localRotation = glm::angleAxis(glm::radians(50.0f), glm::vec3(1, 0, 0));
+        camera->SetLocalPosition(home);
+        camera->SetLocalRotation(glm::angleAxis(glm::radians(50.0f), glm::vec3(1, 0, 0)));
         world.Step();
     }
     const glm::vec3 home{0.3f, 8.1f, -6.7f};
@@ -233,7 +233,7 @@ TEST_F(OverlayShakeTest, CameraSwaysWhileShakingAndReturnsExactly) {
     world.Step();
     bool moved = false;
     for (int i = 0; i < 8; ++i) {
-        const float away = glm::length(camera->localPosition - home);
+        const float away = glm::length(camera->localPosition() - home);
         moved = moved || away > 0;
         EXPECT_LE(away, content::CameraShake::kAmplitude * 1.5f);
         world.Step();
@@ -241,19 +241,19 @@ TEST_F(OverlayShakeTest, CameraSwaysWhileShakingAndReturnsExactly) {
     EXPECT_TRUE(moved);
     world.StepSeconds(0.25f);
     EXPECT_FALSE(vibrator.IsShaking());
-    EXPECT_EQ(camera->localPosition, home);
+    EXPECT_EQ(camera->localPosition(), home);
 }
 
 TEST_F(OverlayShakeTest, AMoveMadeDuringTheShakeIsKept) {
     vibrator.Vibrate(std::vector<std::int64_t>{0, 100}, 0);  // repeats until cancelled
     world.Step(3);
-    camera->localPosition += glm::vec3(1, 0, 0);
+    camera->SetLocalPosition(camera->localPosition() + glm::vec3(1, 0, 0));
     world.Step(3);
     vibrator.Cancel();
     world.Step();
-    EXPECT_NEAR(camera->localPosition.x, home.x + 1, 1e-5f);
-    EXPECT_NEAR(camera->localPosition.y, home.y, 1e-5f);
-    EXPECT_NEAR(camera->localPosition.z, home.z, 1e-5f);
+    EXPECT_NEAR(camera->localPosition().x, home.x + 1, 1e-5f);
+    EXPECT_NEAR(camera->localPosition().y, home.y, 1e-5f);
+    EXPECT_NEAR(camera->localPosition().z, home.z, 1e-5f);
 }
 
 TEST(OverlayInstall, SkipsTheServicesThatAreMissing) {

@@ -25,7 +25,7 @@ protected:
     AudioSourceTest() {
         Audio::SetBackend(recorder);
         auto& go = GameObject::Create("speaker");
-        go.transform().localPosition = {1, 2, 3};
+        go.transform().SetLocalPosition({1, 2, 3});
         source = &go.AddComponent<AudioSource>();
         source->playOnAwake = false;
         source->SetClip(click);

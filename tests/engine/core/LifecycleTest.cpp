@@ -228,13 +228,13 @@ TEST_F(LifecycleTest, HandleConvertsAndCompares) {
 
 TEST_F(LifecycleTest, TransformParentingKeepsWorldPose) {
     auto& p = GameObject::Create("p");
-    p.transform().localPosition = {1, 2, 3};
-    p.transform().localScale = {2, 2, 2};
+    p.transform().SetLocalPosition({1, 2, 3});
+    p.transform().SetLocalScale({2, 2, 2});
     auto& c = GameObject::Create("c");
     c.transform().SetPosition({5, 5, 5});
     c.transform().SetParent(&p.transform());
     EXPECT_NEAR(c.transform().position().x, 5, 1e-5);
-    EXPECT_NEAR(c.transform().localPosition.x, 2, 1e-5);
+    EXPECT_NEAR(c.transform().localPosition().x, 2, 1e-5);
     EXPECT_EQ(p.transform().childCount(), 1);
     EXPECT_EQ(p.transform().GetChild(1), nullptr);
     c.transform().SetParent(nullptr, false);

@@ -114,13 +114,13 @@ namespace {
 TEST(Instantiate, WithoutAPoseKeepsTheLocalPoseEvenUnderAZeroScaleParent) {
     tl::test::World world;
     auto tmpl = engine::MakeTemplate("Card", [](engine::GameObject& root) {
-        root.transform().localPosition = {1, 2, 0};
+        root.transform().SetLocalPosition({1, 2, 0});
     });
     auto& panel = engine::GameObject::Create("Panel");
-    panel.transform().localScale = glm::vec3(0.0f);  // a popup at rest
+    panel.transform().SetLocalScale(glm::vec3(0.0f));  // a popup at rest
     auto& card = engine::Instantiate(tmpl, &panel.transform());
-    EXPECT_EQ(card.transform().localPosition, glm::vec3(1, 2, 0));
+    EXPECT_EQ(card.transform().localPosition(), glm::vec3(1, 2, 0));
     auto& placed = engine::Instantiate(tmpl, &panel.transform(), {5, 0, 0});
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(std::isnan(placed.transform().localPosition[i]));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(std::isnan(placed.transform().localPosition()[i]));
 }
 }  // namespace

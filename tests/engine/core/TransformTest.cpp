@@ -1,5 +1,5 @@
-// World values are cached; whatever changes up the chain, by field or by method, they must read
-// exactly what a fresh walk up the parents computes.
+// World values are cached; whatever changes up the chain, by local or by world setter, they must
+// read exactly what a fresh walk up the parents computes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,8 +14,8 @@ using namespace engine;
 namespace {
 
 glm::mat4 Reference(const Transform& t) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), t.localPosition) *
-                  glm::mat4_cast(t.localRotation) * glm::scale(glm::mat4(1.0f), t.localScale);
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), t.localPosition()) *
+                  glm::mat4_cast(t.localRotation()) * glm::scale(glm::mat4(1.0f), t.localScale());
     return t.parent() ? Reference(*t.parent()) * m : m;
 }
 
@@ -26,9 +26,9 @@ struct Chain {
     GameObject& leaf = GameObject::Create("leaf", &mid);
     GameObject& other = GameObject::Create("other");
     Chain() {
-        mid.transform().localPosition = {1, 0, 0};
-        leaf.transform().localPosition = {0, 2, 0};
-        other.transform().localPosition = {0, 0, 7};
+        mid.transform().SetLocalPosition({1, 0, 0});
+        leaf.transform().SetLocalPosition({0, 2, 0});
+        other.transform().SetLocalPosition({0, 0, 7});
     }
 };
 
@@ -59,14 +59,18 @@ TEST_P(TransformCache, WorldValuesFollowTheChange) {
 INSTANTIATE_TEST_SUITE_P(
     UpTheChain, TransformCache,
     ::testing::Values(
-        Change{"RootFieldWritten", [](Chain& c) { c.root.transform().localPosition.x += 3; }},
+        Change{"RootMoved",
+               [](Chain& c) {
+                   c.root.transform().SetLocalPosition(c.root.transform().localPosition() +
+                                                       glm::vec3(3, 0, 0));
+               }},
         Change{"RootRotated",
                [](Chain& c) {
-                   c.root.transform().localRotation = glm::angleAxis(0.7f, glm::vec3(0, 1, 0));
+                   c.root.transform().SetLocalRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0)));
                }},
         Change{"MidScaled",
                [](Chain& c) {
-                   c.mid.transform().localScale = {2, 3, 4};
+                   c.mid.transform().SetLocalScale({2, 3, 4});
                }},
         Change{"LeafMovedByWorldSetter",
                [](Chain& c) {
@@ -79,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](Chain& c) {
                    c.mid.transform().SetParent(&c.other.transform(), false);
                    (void)c.leaf.transform().position();
-                   c.other.transform().localPosition.y = -9;
+                   c.other.transform().SetLocalPosition({0, -9, 7});
                }}),
     [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
 

@@ -61,6 +61,83 @@ TEST_F(SdlRendererTest, RasterisesTheWorldListInPaintersOrder) {
     EXPECT_EQ(PixelAt(img, 60, 40), (std::array<int, 4>{0, 255, 0, 255}));
 }
 
+// Opaque triangles are written without blending and translucent ones blended: in one list
+// they must still land in painter's order, and drawing after them must blend again.
+TEST_F(SdlRendererTest, OpaqueAndTranslucentTrianglesKeepPaintersOrder) {
+    DrawList list;
+    list.Begin(DrawLayer::Objects, 4);
+    list.Rect({0, 0}, {40, 40}, Color(1, 0, 0, 0.5f));  // half red over the blue clear
+    list.Begin(DrawLayer::Objects, 3);
+    list.Rect({10, 10}, {30, 30}, Color(0, 1, 0));  // solid green over that
+    list.Begin(DrawLayer::Objects, 2);
+    list.Rect({20, 20}, {40, 40}, Color(1, 1, 1, 0.5f));  // half white over both
+    list.Begin(DrawLayer::Objects, 1);
+    list.Rect({50, 20}, {60, 30}, Color(1, 1, 0));  // the world ends on a solid one
+    list.Sort();
+    renderer->BeginFrame(Color(0, 0, 1));
+    renderer->DrawWorld(list);
+    renderer->FillRect(0, 40, 64, 8, Color(1, 1, 1, 0.5f));
+    RgbaImage img = renderer->ReadPixels();
+    struct Probe {
+        int x, y;
+        std::array<int, 4> want;
+    };
+    const Probe probes[] = {
+        {5, 5, {128, 0, 127, 255}},      // half red over blue
+        {15, 15, {0, 255, 0, 255}},      // green replaced what was under it
+        {25, 25, {128, 255, 128, 255}},  // half white over green
+        {35, 35, {191, 128, 191, 255}},  // half white over half red over blue
+        {50, 5, {0, 0, 255, 255}},       // the clear
+        {50, 44, {128, 128, 255, 255}},  // a translucent rectangle after the world still blends
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        const auto got = PixelAt(img, p.x, p.y);
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[size_t(c)], p.want[size_t(c)], 1) << c;
+    }
+}
+
+// The clear waits for the first drawing; a frame read before anything is drawn is still its
+// clear colour, and so is one ended without drawing.
+TEST_F(SdlRendererTest, AFrameWithNothingDrawnIsItsClearColour) {
+    renderer->BeginFrame(Color(1, 0, 0));
+    renderer->EndFrame();
+    renderer->BeginFrame(Color(0.2f, 0.4f, 0.6f));
+    RgbaImage begun = renderer->ReadPixels();
+    renderer->DrawWorld(DrawList());
+    RgbaImage drawn = renderer->ReadPixels();
+    renderer->EndFrame();
+    RgbaImage ended = renderer->ReadPixels();
+    for (const RgbaImage* img : {&begun, &drawn, &ended}) {
+        ASSERT_EQ(img->pixels.size(), 64u * 48u * 4u);
+        EXPECT_EQ(PixelAt(*img, 0, 0), (std::array<int, 4>{51, 102, 153, 255}));
+        EXPECT_EQ(PixelAt(*img, 63, 47), (std::array<int, 4>{51, 102, 153, 255}));
+    }
+}
+
+// A unit's level is centred on the point the painter gives for it.
+TEST_F(SdlRendererTest, WorldLabelsAreCentredOnTheirPoint) {
+    for (glm::vec2 at : {glm::vec2(32, 24), glm::vec2(14, 30)}) {
+        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+        DrawList list;
+        list.Begin(DrawLayer::Objects, 1);
+        list.Label({at, 20, Color::White(), "88"});
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawWorld(list);
+        RgbaImage img = renderer->ReadPixels();
+        glm::ivec2 lo(64, 48), hi(-1, -1);
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (PixelAt(img, x, y)[0] > 128) {
+                    lo = glm::min(lo, glm::ivec2(x, y));
+                    hi = glm::max(hi, glm::ivec2(x, y));
+                }
+        ASSERT_GE(hi.x, lo.x) << "nothing drawn";
+        EXPECT_NEAR((float(lo.x) + float(hi.x + 1)) * 0.5f, at.x, 2.0f);
+        EXPECT_NEAR((float(lo.y) + float(hi.y + 1)) * 0.5f, at.y, 3.0f);
+    }
+}
+
 TEST_F(SdlRendererTest, DrawsUiImagesWithTheirFillAndText) {
     Screen::width = 64;
     Screen::height = 48;
@@ -146,7 +223,7 @@ TEST_F(SdlRendererTest, HugeTexturedImagesCoverTheTarget) {
     fade.GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     fade.AddComponent<Image>().sprite = Sprite::Solid("fade", 256, 256, 40, 10, 60);
     for (float scale : {1.0f, 4.5f, 40.0f}) {
-        fade.transform().localScale = glm::vec3(scale);
+        fade.transform().SetLocalScale(glm::vec3(scale));
         renderer->BeginFrame(Color::Black());
         renderer->DrawUi(world.runtime());
         RgbaImage img = renderer->ReadPixels();

@@ -71,7 +71,7 @@ TEST_F(UiDraw, HiddenElementsAreLeftOut) {
     const std::vector<Case> cases = {
         {"scale zero",
          [](RectTransform& r) {
-             r.transform().localScale = {0, 0, 0};
+             r.transform().SetLocalScale({0, 0, 0});
          }},
         {"inactive parent", [](RectTransform& r) { r.gameObject().parent()->SetActive(false); }},
         {"transparent", [](RectTransform& r) { r.GetComponent<Image>()->color.a = 0; }},
@@ -119,7 +119,7 @@ TEST_F(UiDraw, ColourCarriesEveryGroupAlphaAndTheControlTint) {
 
 TEST_F(UiDraw, ItemPlacementInScreenPixels) {
     auto& r = Box("wheel", {540, 960}, {400, 200});
-    r.transform().localRotation = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1));
+    r.transform().SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1)));
     const DrawItem* it = Item("wheel");
     ASSERT_NE(it, nullptr);
     EXPECT_NEAR(it->rect.x, 170, 1e-3f);
@@ -380,7 +380,7 @@ TEST_F(UiDraw, TextIsDrawnWrappedAndBestFitCountsTheWrappedLines) {
 
 TEST_F(UiDraw, PopupPanelScalesInAndItsTweenDiesWithIt) {
     auto& panel = Box("panel", {540, 960}, {800, 800});
-    panel.transform().localScale = {0, 0, 0};
+    panel.transform().SetLocalScale({0, 0, 0});
     EXPECT_TRUE(Names().empty());
     int done = 0;
     ui::TweenScale(panel.transform(), {1, 1, 1}, 1.0f).SetEase(Ease::OutBack).OnComplete([&] {
@@ -389,7 +389,7 @@ TEST_F(UiDraw, PopupPanelScalesInAndItsTweenDiesWithIt) {
     world.Step();
     EXPECT_EQ(Names(), V{"panel"});
     world.StepSeconds(1.0f);
-    EXPECT_EQ(panel.transform().localScale, glm::vec3(1, 1, 1));
+    EXPECT_EQ(panel.transform().localScale(), glm::vec3(1, 1, 1));
     EXPECT_EQ(done, 1);
 
     ui::TweenAnchoredPosX(panel, -1000, 0.5f);

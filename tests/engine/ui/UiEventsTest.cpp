@@ -43,7 +43,7 @@ TEST_F(UiEvents, TopmostTargetTakesThePressUnlessItCannotBeHit) {
         {"later sibling on top", [](Button&) {}, true},
         {"scale zero",
          [](Button& t) {
-             t.transform().localScale = {0, 0, 0};
+             t.transform().SetLocalScale({0, 0, 0});
          },
          false},
         {"inactive", [](Button& t) { t.gameObject().SetActive(false); }, false},

@@ -78,24 +78,24 @@ TEST_F(UiLayout, ScaleAndRotationApplyAboutThePivotAndReachChildren) {
     auto& child = Box("child", {100, 0}, {100, 100}, &panel.gameObject());
     ExpectRect(child.WorldRect(), 590, 910, 100, 100);
 
-    panel.transform().localScale = {0.5f, 0.5f, 1};
+    panel.transform().SetLocalScale({0.5f, 0.5f, 1});
     ExpectRect(panel.WorldRect(), 440, 910, 200, 100);
     ExpectRect(child.WorldRect(), 565, 935, 50, 50);
 
-    panel.transform().localScale = {1, 1, 1};
-    panel.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
+    panel.transform().SetLocalScale({1, 1, 1});
+    panel.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
     ExpectRect(panel.WorldRect(), 440, 760, 200, 400);
     ExpectRect(child.WorldRect(), 490, 1010, 100, 100);  // turned a quarter round the panel
     EXPECT_TRUE(panel.ContainsScreenPoint(Px({540, 1100})));
     EXPECT_FALSE(panel.ContainsScreenPoint(Px({700, 960})));
 
-    panel.transform().localScale = {0, 0, 0};
+    panel.transform().SetLocalScale({0, 0, 0});
     EXPECT_FALSE(panel.ContainsScreenPoint(Px({540, 960})));
 }
 
 TEST_F(UiLayout, CanvasPositionLandsThePivotOnAPointUnderAnyParent) {
     auto& panel = Box("panel", {300, 500}, {400, 400});
-    panel.transform().localScale = {2, 2, 1};
+    panel.transform().SetLocalScale({2, 2, 1});
     auto& marker = Box("marker", {0, 0}, {20, 20}, &panel.gameObject());
     marker.SetCanvasPosition({700, 1200});
     EXPECT_NEAR(marker.CanvasPosition().x, 700, 0.01f);

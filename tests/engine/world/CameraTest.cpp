@@ -34,7 +34,7 @@ protected:
     // Above and behind the board, looking down at it, as a portrait game's camera sits.
     Camera& MakeCamera(const char* name = "cam", bool orthographic = false) {
         auto& go = GameObject::Create(name);
-        go.transform().localPosition = {1, 8, -6};
+        go.transform().SetLocalPosition({1, 8, -6});
         go.transform().LookAt({0, 0, 2});
         auto& cam = go.AddComponent<Camera>();
         cam.orthographic = orthographic;
@@ -95,7 +95,7 @@ TEST_F(WorldCamera, MatricesAgreeWithTheScreenMapping) {
 TEST_F(WorldCamera, RayFromTheScreenCentreHitsWhatIsInFront) {
     Camera& cam = MakeCamera();
     auto& target = GameObject::Create("target");
-    target.transform().localPosition = {0, 0, 2};
+    target.transform().SetLocalPosition({0, 0, 2});
     target.AddComponent<BoxCollider>();
     Ray ray = cam.ScreenPointToRay({270, 480});
     ExpectVec(ray.direction, cam.transform().forward(), 1e-5f);

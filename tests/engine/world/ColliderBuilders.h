@@ -18,7 +18,7 @@ inline engine::SphereCollider& AddSphere(const std::string& name, glm::vec3 at, 
                                          int layer = 0) {
     auto& go = engine::GameObject::Create(name);
     go.SetLayer(layer);
-    go.transform().localPosition = at;
+    go.transform().SetLocalPosition(at);
     auto& c = go.AddComponent<engine::SphereCollider>();
     c.radius = radius;
     return c;
@@ -28,7 +28,7 @@ inline engine::BoxCollider& AddBox(const std::string& name, glm::vec3 at, glm::v
                                    int layer = 0) {
     auto& go = engine::GameObject::Create(name);
     go.SetLayer(layer);
-    go.transform().localPosition = at;
+    go.transform().SetLocalPosition(at);
     auto& c = go.AddComponent<engine::BoxCollider>();
     c.size = size;
     return c;
@@ -37,7 +37,7 @@ inline engine::BoxCollider& AddBox(const std::string& name, glm::vec3 at, glm::v
 inline engine::CapsuleCollider& AddCapsule(const std::string& name, glm::vec3 at, float radius,
                                            float height, int direction) {
     auto& go = engine::GameObject::Create(name);
-    go.transform().localPosition = at;
+    go.transform().SetLocalPosition(at);
     auto& c = go.AddComponent<engine::CapsuleCollider>();
     c.radius = radius;
     c.height = height;

@@ -14,7 +14,7 @@ class WorldParticles : public ::testing::Test {
 protected:
     WorldParticles() {
         auto& go = GameObject::Create("fx");
-        go.transform().localPosition = {2, 0, 3};
+        go.transform().SetLocalPosition({2, 0, 3});
         ps = &go.AddComponent<ParticleSystem>();
         ps->burstCount = 12;
         ps->duration = 0.5f;
@@ -73,8 +73,8 @@ TEST(WorldLineRenderer, LocalPointsFollowTheTransformAndBadIndicesAreRefused) {
     tl::test::World world;
     LogCapture log;
     auto& go = GameObject::Create("cell");
-    go.transform().localPosition = {1, 0, 2};
-    go.transform().localScale = glm::vec3(2);
+    go.transform().SetLocalPosition({1, 0, 2});
+    go.transform().SetLocalScale(glm::vec3(2));
     auto& line = go.AddComponent<LineRenderer>();
     line.useWorldSpace = false;
     line.SetPositionCount(2);

@@ -15,7 +15,7 @@ protected:
     // Created and started, standing at `at`.
     NavMeshAgent& MakeAgent(glm::vec3 at, float speed) {
         auto& go = GameObject::Create("unit");
-        go.transform().localPosition = at;
+        go.transform().SetLocalPosition(at);
         auto& agent = go.AddComponent<NavMeshAgent>();
         agent.speed = speed;
         world.Step();  // Start; nothing to walk to yet

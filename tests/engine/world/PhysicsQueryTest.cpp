@@ -45,7 +45,7 @@ const float kHalfDiagonal = std::sqrt(0.5f);
 const std::vector<RayCase> kRayCases = {
     {"SphereScaledByLargestAxis",
      [] {
-         AddSphere("s", {0, 0, 5}, 0.5f).transform().localScale = {1, 2, 1};
+         AddSphere("s", {0, 0, 5}, 0.5f).transform().SetLocalScale({1, 2, 1});
      },
      true,
      4.0f,
@@ -60,15 +60,15 @@ const std::vector<RayCase> kRayCases = {
     {"BoxScaledAlongXThenTurnedOntoZ",
      [] {
          auto& b = AddBox("b", {0, 0, 5}, {1, 1, 1});
-         b.transform().localScale = {2, 1, 1};
-         b.transform().localRotation = Yaw(90);
+         b.transform().SetLocalScale({2, 1, 1});
+         b.transform().SetLocalRotation(Yaw(90));
      },
      true,
      4.0f,
      {0, 0, -1}},
     {"BoxTurnedPresentsAnEdge",
      [] {
-         AddBox("b", {0, 0, 5}, {1, 1, 1}).transform().localRotation = Yaw(45);
+         AddBox("b", {0, 0, 5}, {1, 1, 1}).transform().SetLocalRotation(Yaw(45));
      },
      true,
      5.0f - kHalfDiagonal,
@@ -77,7 +77,7 @@ const std::vector<RayCase> kRayCases = {
      [] {
          auto& b = AddBox("b", {0, 0, 5}, {1, 1, 1});
          b.center = {0, 0, 1};  // local +z, which the turn sends to world +x
-         b.transform().localRotation = Yaw(90);
+         b.transform().SetLocalRotation(Yaw(90));
      },
      false,
      0,
@@ -85,8 +85,8 @@ const std::vector<RayCase> kRayCases = {
     {"CapsuleAlongXTurnedOntoZHitsItsCap",
      [] {
          auto& c = AddCapsule("c", {0, 0, 10}, 0.5f, 4.0f, CapsuleCollider::X);
-         c.transform().localScale = {2, 1, 1};  // height 8 along the capsule's axis
-         c.transform().localRotation = Yaw(90);
+         c.transform().SetLocalScale({2, 1, 1});  // height 8 along the capsule's axis
+         c.transform().SetLocalRotation(Yaw(90));
      },
      true,
      6.0f,
@@ -94,7 +94,7 @@ const std::vector<RayCase> kRayCases = {
     {"UprightCapsuleRadiusScalesWithWidth",
      [] {
          auto& c = AddCapsule("c", {0, 0, 5}, 0.5f, 2.0f, CapsuleCollider::Y);
-         c.transform().localScale = {2, 1, 1};
+         c.transform().SetLocalScale({2, 1, 1});
      },
      true,
      4.0f,
@@ -102,10 +102,10 @@ const std::vector<RayCase> kRayCases = {
     {"BoxUnderAScaledTurnedParent",
      [] {
          auto& parent = GameObject::Create("parent");
-         parent.transform().localScale = glm::vec3(2);
-         parent.transform().localRotation = Yaw(180);
+         parent.transform().SetLocalScale(glm::vec3(2));
+         parent.transform().SetLocalRotation(Yaw(180));
          auto& child = GameObject::Create("child", &parent);
-         child.transform().localPosition = {0, 0, -2.5f};  // world z = 5
+         child.transform().SetLocalPosition({0, 0, -2.5f});  // world z = 5
          child.AddComponent<BoxCollider>();
      },
      true,
@@ -191,7 +191,7 @@ TEST_F(WorldRaycast, InactiveDisabledAndDestroyedCollidersAreIgnored) {
     disabled.SetEnabled(false);
     auto& parent = GameObject::Create("parent");
     auto& child = GameObject::Create("child", &parent);
-    child.transform().localPosition = {0, 0, 4};
+    child.transform().SetLocalPosition({0, 0, 4});
     child.AddComponent<SphereCollider>();
     parent.SetActive(false);
     auto& doomed = AddSphere("doomed", {0, 0, 5}, 0.5f);
@@ -212,10 +212,10 @@ TEST_F(WorldRaycast, FollowsTheTransformAtQueryTime) {
     auto& s = AddSphere("s", {0, 0, 5}, 0.5f);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(kAlongZ, 100.0f, -1, hit));
-    s.transform().localPosition = {0, 0, 9};
+    s.transform().SetLocalPosition({0, 0, 9});
     ASSERT_TRUE(Physics::Raycast(kAlongZ, 100.0f, -1, hit));
     EXPECT_NEAR(hit.distance, 8.5f, kTol);
-    s.transform().localPosition = {3, 0, 9};
+    s.transform().SetLocalPosition({3, 0, 9});
     EXPECT_FALSE(Physics::Raycast(kAlongZ, 100.0f, -1, hit));
 }
 
@@ -301,7 +301,7 @@ TEST(WorldSphereCastNearest, NearestOfSeveralAndMaskApplies) {
 TEST(WorldOverlapSphere, ListsEveryTouchingColliderOfTheMask) {
     tl::test::World world;
     AddSphere("touching", {1.4f, 0, 0}, 0.5f, 1);
-    AddBox("turnedBox", {0, 0, 1.6f}, {1, 1, 1}, 1).transform().localRotation = Yaw(45);
+    AddBox("turnedBox", {0, 0, 1.6f}, {1, 1, 1}, 1).transform().SetLocalRotation(Yaw(45));
     AddCapsule("capsule", {0, 1.9f, 0}, 0.5f, 2.0f, CapsuleCollider::Y);  // reaches down to 0.9
     AddSphere("apart", {3, 0, 0}, 0.5f, 1);
     std::vector<std::string> names;

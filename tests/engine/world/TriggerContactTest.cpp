@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -54,17 +55,17 @@ TEST_F(WorldTriggers, EnterOncePerOverlapAndAgainAfterSeparating) {
     world.Step();
     EXPECT_EQ(Take(), V{});
 
-    shot.transform().localPosition = {-0.6f, 0, 0};  // just touching the face
+    shot.transform().SetLocalPosition({-0.6f, 0, 0});  // just touching the face
     world.Step();
     EXPECT_EQ(Take(), (V{"shot<-unit", "unit<-shot"}));
-    shot.transform().localPosition = {0.2f, 0, 0};
+    shot.transform().SetLocalPosition({0.2f, 0, 0});
     world.Step(5);
     EXPECT_EQ(Take(), V{});  // still overlapping: no second enter
 
-    shot.transform().localPosition = {3, 0, 0};
+    shot.transform().SetLocalPosition({3, 0, 0});
     world.Step();
     EXPECT_EQ(Take(), V{});
-    shot.transform().localPosition = {0.5f, 0, 0};
+    shot.transform().SetLocalPosition({0.5f, 0, 0});
     world.Step();
     EXPECT_EQ(Take(), (V{"shot<-unit", "unit<-shot"}));
 }
@@ -123,16 +124,16 @@ TEST_P(WorldTriggersSwept, FastMoverDoesNotTunnelThroughAThinPlate) {
     world.Step();
     ASSERT_TRUE(Take().empty());
 
-    mover.transform().localPosition = {0, 0, 5};
+    mover.transform().SetLocalPosition({0, 0, 5});
     if (GetParam().plateMovesToo) {
         // Relative to the plate the mover still crosses it.
-        plate.transform().localPosition = {0, 0, 2};
-        mover.transform().localPosition = {0, 0, 7};
+        plate.transform().SetLocalPosition({0, 0, 2});
+        mover.transform().SetLocalPosition({0, 0, 7});
     }
     world.Step();
     EXPECT_EQ(Take(), (V{"mover<-plate", "plate<-mover"}));
-    mover.transform().localPosition = {0, 0, 15};
-    plate.transform().localPosition = {0, 0, 0};
+    mover.transform().SetLocalPosition({0, 0, 15});
+    plate.transform().SetLocalPosition({0, 0, 0});
     world.Step(2);
     EXPECT_EQ(Take(), V{});
 }
@@ -163,10 +164,13 @@ TEST_F(WorldTriggers, FastSphereMeetsAThinPostOnlyWithinReach) {
         Listened(post);
         auto& ball = Listened(AddSphere("ball", {c.x, 0.5f, -5}, 0.05f));
         ball.isTrigger = true;
-        if (std::string(c.post) == "sphere") ball.transform().localPosition.y = 0.0f;
+        if (std::string(c.post) == "sphere")
+            ball.transform().SetLocalPosition(
+                {ball.transform().localPosition().x, 0.0f, ball.transform().localPosition().z});
         world.Step();
         ASSERT_EQ(Take(), V{});
-        ball.transform().localPosition.z = 5.0f;
+        ball.transform().SetLocalPosition(
+            {ball.transform().localPosition().x, ball.transform().localPosition().y, 5.0f});
         world.Step();
         EXPECT_EQ(Take(), (c.touches ? V{"post<-ball", "ball<-post"} : V{}));
         Destroy(post.gameObject());
@@ -180,7 +184,7 @@ TEST_F(WorldTriggers, PathThatPassesBesideThePlateDoesNotReport) {
     mover.isTrigger = true;
     Listened(AddBox("plate", {0, 0, 0}, {4, 4, 0.02f}));
     world.Step();
-    mover.transform().localPosition = {3, 0, 5};
+    mover.transform().SetLocalPosition({3, 0, 5});
     world.Step();
     EXPECT_EQ(Take(), V{});
 }
@@ -217,9 +221,34 @@ TEST_F(WorldTriggers, PairsEnterInCreationOrderWhereverTheyStand) {
     world.Step();
     EXPECT_EQ(Take(), V{});
     // One step from east to west crosses mid and ends on west.
-    east.transform().localPosition = {-6.2f, 0, 0};
+    east.transform().SetLocalPosition({-6.2f, 0, 0});
     world.Step();
     EXPECT_EQ(Take(), (V{"mid<-east", "east<-mid", "west<-east", "east<-west"}));
+}
+
+// The sweep keeps its order from pass to pass: a runner that overtakes every post along x, one
+// post freed on the way and one collider whose pose is not a number must not unsettle it.
+TEST_F(WorldTriggers, ARunnerOvertakingPostsMeetsEachOnceWhateverLeavesOnTheWay) {
+    std::vector<Collider*> posts;
+    for (int i = 0; i < 5; ++i)
+        posts.push_back(
+            &Listened(AddSphere("post" + std::to_string(i), {-8.0f + 4 * i, 0, 0}, 0.5f)));
+    auto& lost = Listened(AddSphere("lost", {std::nanf(""), 0, 0}, 0.5f));
+    lost.isTrigger = true;
+    auto& runner = Listened(AddSphere("runner", {-11, 0, 0}, 0.3f));
+    runner.isTrigger = true;
+    world.Step();
+    V met;
+    for (int x = -10; x <= 10; ++x) {
+        if (x == -1) Destroy(posts[2]->gameObject());
+        if (x == 6) lost.transform().SetLocalPosition({10, 0, 0});  // a number again: it counts
+        runner.transform().SetLocalPosition({float(x), 0, 0});
+        world.Step();
+        for (auto& c : Take()) met.push_back(c);
+    }
+    EXPECT_EQ(met, (V{"post0<-runner", "runner<-post0", "post1<-runner", "runner<-post1",
+                      "post3<-runner", "runner<-post3", "post4<-runner", "runner<-post4",
+                      "lost<-runner", "runner<-lost"}));
 }
 
 TEST_F(WorldTriggers, NewlyCountedCollidersAreNotSweptFromWhereTheyWere) {
@@ -227,14 +256,14 @@ TEST_F(WorldTriggers, NewlyCountedCollidersAreNotSweptFromWhereTheyWere) {
     // Created at the origin and placed beyond the wall before its first contact pass.
     auto& fresh = Listened(AddSphere("fresh", {0, 0, 0}, 0.2f));
     fresh.isTrigger = true;
-    fresh.transform().localPosition = {10, 0, 0};
+    fresh.transform().SetLocalPosition({10, 0, 0});
     world.Step();
     EXPECT_EQ(Take(), V{});
 
     // Moved back across the wall while inactive.
     fresh.gameObject().SetActive(false);
     world.Step();
-    fresh.transform().localPosition = {0, 0, 0};
+    fresh.transform().SetLocalPosition({0, 0, 0});
     fresh.gameObject().SetActive(true);
     world.Step();
     EXPECT_EQ(Take(), V{});
@@ -283,7 +312,7 @@ TEST_F(WorldTriggers, DestroyingInACallbackEndsThatContactSafely) {
     Listened(AddSphere("first", {0, 0, -1}, 0.3f));
     Listened(AddSphere("second", {0, 0, 1}, 0.3f));
     world.Step();
-    shot.transform().localPosition = {0, 0, 3};  // sweeps through both
+    shot.transform().SetLocalPosition({0, 0, 3});  // sweeps through both
     world.Step();
     EXPECT_EQ(Take(), (V{"shot<-first"}));
     world.Step(2);

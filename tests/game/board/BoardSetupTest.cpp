@@ -76,7 +76,7 @@ TEST_P(BoardGeometryTest, CellsFollowTheReferencePoints) {
             EXPECT_EQ(cell->Row(), r);
             EXPECT_EQ(cell->Col(), col);
             // Row 0 lies farthest along +z, row 6 nearest to the reference origin.
-            EXPECT_TRUE(Near(cell->transform().localPosition,
+            EXPECT_TRUE(Near(cell->transform().localPosition(),
                              {c.width * float(col), 0, c.height * float(7 - r)}))
                 << r << "," << col;
         }
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoardGeometryTest, NamedCellsOfTheUnitBoard) {
     tl::test::BoardWorld world;
     BoardSetup& board = world.Board(BoardLayout{vec3(0.0f), {0, 0, 0}, {5, 0, 7}});
-    EXPECT_TRUE(Near(board.GetBlock(6, 0)->transform().localPosition, {0, 0, 1}));
-    EXPECT_TRUE(Near(board.GetBlock(0, 4)->transform().localPosition, {4, 0, 7}));
+    EXPECT_TRUE(Near(board.GetBlock(6, 0)->transform().localPosition(), {0, 0, 1}));
+    EXPECT_TRUE(Near(board.GetBlock(0, 4)->transform().localPosition(), {4, 0, 7}));
 }
 
 TEST(BlockTest, CornersOutlineAndColliderSpanTheCell) {
@@ -113,7 +113,7 @@ TEST(BlockTest, CornersOutlineAndColliderSpanTheCell) {
     ASSERT_EQ(cell.LrdLineBlock()->positionCount(), 4);
     EXPECT_FALSE(cell.LrdLineBlock()->useWorldSpace);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(Near(cell.LstTransPoint()[size_t(i)]->localPosition, corners[i])) << i;
+        EXPECT_TRUE(Near(cell.LstTransPoint()[size_t(i)]->localPosition(), corners[i])) << i;
         EXPECT_TRUE(Near(cell.LrdLineBlock()->GetPosition(i), corners[i])) << i;
     }
     // The input finds the cell by a ray straight down onto its middle.

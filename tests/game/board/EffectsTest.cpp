@@ -102,12 +102,12 @@ TEST(EffectControllerTest, MergePlaysBothEffectsAtThePlaceAndPulsesTheUnit) {
     EXPECT_TRUE(fx.ParticleMoveCharacter()->isPlaying());
 
     world.Step(30);  // 0.5 s in all
-    EXPECT_TRUE(Near(unit.transform().localScale, vec3(1.2f)));
+    EXPECT_TRUE(Near(unit.transform().localScale(), vec3(1.2f)));
     world.Step(16);
-    EXPECT_GT(unit.transform().localScale.x, 1.0f);
-    EXPECT_LT(unit.transform().localScale.x, 1.2f);
+    EXPECT_GT(unit.transform().localScale().x, 1.0f);
+    EXPECT_LT(unit.transform().localScale().x, 1.2f);
     world.Step(16);
-    EXPECT_TRUE(Near(unit.transform().localScale, vec3(1.0f)));
+    EXPECT_TRUE(Near(unit.transform().localScale(), vec3(1.0f)));
 }
 
 TEST(EffectControllerTest, AMoveRestartsItsParticlesAtTheNewPlace) {
@@ -146,8 +146,8 @@ TEST(RotationTest, DecorationsTurnAtTheirSpeed) {
     world.Step(64);
     const glm::quat quarterAboutForward = glm::angleAxis(glm::radians(90.0f), vec3(0, 0, 1));
     const glm::quat eighthAboutUp = glm::angleAxis(glm::radians(45.0f), vec3(0, 1, 0));
-    EXPECT_GT(std::abs(glm::dot(spin.transform().localRotation, quarterAboutForward)), 1 - 1e-5f);
-    EXPECT_GT(std::abs(glm::dot(follow.transform().localRotation, eighthAboutUp)), 1 - 1e-5f);
+    EXPECT_GT(std::abs(glm::dot(spin.transform().localRotation(), quarterAboutForward)), 1 - 1e-5f);
+    EXPECT_GT(std::abs(glm::dot(follow.transform().localRotation(), eighthAboutUp)), 1 - 1e-5f);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
         canvas.AddComponent<engine::Canvas>();
         return content::effects::BuildScreenFade(canvas);
     }
-    float Scale(UIScreenFade& fade) { return fade.ImgFade()->transform().localScale.x; }
+    float Scale(UIScreenFade& fade) { return fade.ImgFade()->transform().localScale().x; }
 
     tl::test::ServiceWorld world;
 };
@@ -58,7 +58,7 @@ TEST_P(UIScreenFadeRunTest, RunsFromItsOwnStartScaleAndHidesBeforeTheCallback) {
     const FadeCase& c = GetParam();
     UIScreenFade& fade = Fade();
     // Left at another scale by something else.
-    fade.ImgFade()->transform().localScale = glm::vec3(4.0f);
+    fade.ImgFade()->transform().SetLocalScale(glm::vec3(4.0f));
     int calls = 0;
     bool hiddenInCallback = false;
     (fade.*c.play)([&] {

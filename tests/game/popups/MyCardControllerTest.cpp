@@ -104,14 +104,14 @@ TEST_F(MyCardControllerTest, OpeningAlwaysShowsTheShortPageWithItsTabSelected) {
 
     // Scrolled down before; the opening puts both pages back at the top.
     engine::Transform* content = popup->Cards(CharacterRange::Long)[0]->transform().parent();
-    content->localPosition.y = 400;
+    content->SetLocalPosition({content->localPosition().x, 400, content->localPosition().z});
     Open();
     world.Step();
     EXPECT_TRUE(popup->ShortPage()->activeSelf());
     EXPECT_FALSE(popup->LongPage()->activeSelf());
     EXPECT_FALSE(popup->BtnShort()->interactable);
     EXPECT_TRUE(popup->BtnLong()->interactable);
-    EXPECT_FLOAT_EQ(content->localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 0.0f);
 }
 
 TEST_F(MyCardControllerTest, AThemeWithNoTableFillsNothingUntilAKnownThemeComes) {

@@ -208,15 +208,15 @@ TEST_F(TutorialPopupTest, TheFirstTapSlidesPageOneAwayAndTheSecondCloses) {
     EXPECT_EQ(pages[0]->gameObject().name(), "Page1Origin");
     for (engine::Transform* page : pages) EXPECT_TRUE(page->gameObject().activeSelf());
     world.Settle();
-    const glm::vec3 start = pages[0]->localPosition;
+    const glm::vec3 start = pages[0]->localPosition();
 
     popup->OnNextTutorialClick();
     world.Settle();
     EXPECT_EQ(popup->CurrentPage(), 2);
     // One screen width of 540 pixels is the whole 1080-unit canvas.
-    EXPECT_NEAR(pages[0]->localPosition.x, start.x - 1080.0f, 1e-3f);
-    EXPECT_NEAR(pages[0]->localScale.x, 0.0f, 1e-6f);
-    EXPECT_NEAR(pages[1]->localScale.x, 1.0f, 1e-6f);
+    EXPECT_NEAR(pages[0]->localPosition().x, start.x - 1080.0f, 1e-3f);
+    EXPECT_NEAR(pages[0]->localScale().x, 0.0f, 1e-6f);
+    EXPECT_NEAR(pages[1]->localScale().x, 1.0f, 1e-6f);
     EXPECT_FLOAT_EQ(PopupWorld::PanelScale(*popup), 1.0f);
 
     popup->OnNextTutorialClick();

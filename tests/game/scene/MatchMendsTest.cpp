@@ -71,7 +71,7 @@ TEST_F(MatchMendsTest, AMergePlaysItsSoundAndEffectAndOpensTheNewUnitsCard) {
     auto* card = engine::FindObjectOfType<NewCharacterPopup>();
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->Main(), nullptr);
-    EXPECT_GT(card->Main()->localScale.x, 0.9f);
+    EXPECT_GT(card->Main()->localScale().x, 0.9f);
 }
 
 TEST_F(MatchMendsTest, TheWinPopupIsGivenTheMatchsCoins) {

@@ -39,7 +39,7 @@ protected:
         hub = checker.Hub();
         return checker;
     }
-    float PanelScale() { return hub->Panel()->localScale.x; }
+    float PanelScale() { return hub->Panel()->localScale().x; }
     bool PopupActive() { return hub->gameObject().activeSelf(); }
     void PressClose() {
         engine::GameObject* button = engine::GameObject::Find("CloseButton");

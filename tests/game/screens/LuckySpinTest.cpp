@@ -105,12 +105,12 @@ TEST_F(LuckySpinTest, AGrantedRewardPaysTheClaimThenBothPopupsCloseAndTheNextLev
     EXPECT_FALSE(wheel().IsSpinning());
     EXPECT_FALSE(wheel().BtnClaimByReward()->IsInteractable());
     EXPECT_FALSE(set.win->NoThanks()->gameObject().activeSelf());
-    const glm::quat stoppedAt = wheel().RotateObj()->localRotation;
+    const glm::quat stoppedAt = wheel().RotateObj()->localRotation();
 
     world.StepSeconds(0.5f);
     EXPECT_EQ(set.win->TxtEarnedCoins()->text, std::to_string(100 + claim));
     world.StepSeconds(2.0f);
-    EXPECT_EQ(wheel().RotateObj()->localRotation, stoppedAt);
+    EXPECT_EQ(wheel().RotateObj()->localRotation(), stoppedAt);
     world.StepSeconds(0.9f);
     EXPECT_EQ(world.gameSceneLoads, 0);
     world.StepSeconds(0.2f);
@@ -157,9 +157,9 @@ TEST_F(LuckySpinTest, NoThanksWhileTurningStopsTheWheelAndPaysNothing) {
     hub->OpenWinPopup(100);
     world.StepSeconds(4.5f);
     ASSERT_TRUE(set.win->NoThanks()->Button()->Click());
-    const glm::quat at = wheel().RotateObj()->localRotation;
+    const glm::quat at = wheel().RotateObj()->localRotation();
     world.StepSeconds(0.5f);
-    EXPECT_EQ(wheel().RotateObj()->localRotation, at);
+    EXPECT_EQ(wheel().RotateObj()->localRotation(), at);
     EXPECT_EQ(world.db().COIN(), 1000);
 }
 

@@ -30,14 +30,14 @@ protected:
         cover = &engine::GameObject::Create("Cover", &go);
         cover->SetActive(false);
         panel = &engine::GameObject::Create("Panel", &go);
-        panel->transform().localScale = glm::vec3(0.0f);
+        panel->transform().SetLocalScale(glm::vec3(0.0f));
         popup = &go.AddComponent<ProbePopup>();
         popup->journal = &journal;
         popup->ConfigureScene(cover, &panel->transform());
         world.Wire(*popup);
         world.game().State(GameState::Setup);
     }
-    float Scale() const { return panel->transform().localScale.x; }
+    float Scale() const { return panel->transform().localScale().x; }
     void Open() {
         popup->Open({}, IPopup::kDuration, IPopup::kOpenEase, [this] {
             journal.push_back("complete");
@@ -101,13 +101,13 @@ TEST_F(PopupTest, ClosesToZeroThenSetsSetupHookCallbackAndOnlyThenHidesTheCover)
 
 TEST_F(PopupTest, WithoutAPanelItScalesItsOwnTransform) {
     engine::GameObject& go = engine::GameObject::Create("Bare");
-    go.transform().localScale = glm::vec3(0.0f);
+    go.transform().SetLocalScale(glm::vec3(0.0f));
     auto& bare = go.AddComponent<ProbePopup>();
     bare.journal = &journal;
     world.Wire(bare);
     bare.Open({}, IPopup::kDuration, IPopup::kOpenEase, {});
     world.StepSeconds(1.0f);
-    EXPECT_FLOAT_EQ(go.transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(go.transform().localScale().x, 1.0f);
     EXPECT_EQ(bare.Main(), &go.transform());
 }
 

@@ -27,7 +27,7 @@ protected:
     ResultPopupTest() : scene(world), hub(scene.hub), set(scene.set) {
         world.game().State(GameState::Setup);
     }
-    static float Scale(IPopup& popup) { return popup.Main()->localScale.x; }
+    static float Scale(IPopup& popup) { return popup.Main()->localScale().x; }
     static std::string Coins(EndGamePopup& popup) { return popup.TxtEarnedCoins()->text; }
     static bool NoThanksClickable(EndGamePopup& popup) {
         return popup.NoThanks()->Button()->IsInteractable();

@@ -113,9 +113,9 @@ TEST_F(UnitClipsWorld, TheDeadFallAndLieOnTheirPlaceInTheTeamList) {
     w.StepSeconds(3.0f);
     const engine::Transform& rig = RigOf(dead);
     // Lying on its back: the figure's up points along the ground.
-    const glm::vec3 up = rig.localRotation * glm::vec3(0, 1, 0);
+    const glm::vec3 up = rig.localRotation() * glm::vec3(0, 1, 0);
     EXPECT_NEAR(up.y, 0.0f, 0.02f) << "fell from " << falling;
-    EXPECT_GT(rig.localPosition.y, 0.0f);  // on the ground, not sunk into it
+    EXPECT_GT(rig.localPosition().y, 0.0f);  // on the ground, not sunk into it
     for (auto* s : rig.gameObject().GetComponentsInChildren<engine::ShapeRenderer>())
         EXPECT_FLOAT_EQ(s->color.a, content::units::kDeadFadedAlpha) << s->gameObject().name();
     EXPECT_EQ(dead.transform().position(), where);
@@ -138,7 +138,7 @@ TEST_F(UnitClipsWorld, TheWinnersCheerUntilTheResult) {
     for (int i = 0; i < 3 * 64; ++i) {
         w.Step();
         ASSERT_TRUE(BattleWorld::AnimOf(winner)->Animtor()->IsInState("Win")) << i;
-        const float y = RigOf(winner).localPosition.y;
+        const float y = RigOf(winner).localPosition().y;
         highest = std::max(highest, y);
         if (y > 0.05f && !airborne) ++hopsSeen;
         airborne = y > 0.05f;
