@@ -149,7 +149,7 @@ void UnitPose::Apply() {
     rig->SetLocalEulerAngles(p.rigEuler);
     rig->SetLocalScale(glm::vec3(1.0f, p.rigSquash, 1.0f));
     if (engine::Transform* hand = hand_.get()) {
-        hand->SetLocalRotation(handRest_ * glm::quat(glm::radians(p.handEuler)));
+        hand->SetLocalRotation(handRest_ * engine::EulerRotation(p.handEuler));
         hand->SetLocalPosition(handRestAt_ + glm::vec3(0.0f, p.handLift * height_, 0.0f));
     }
     if (p.fade != shownFade_) {

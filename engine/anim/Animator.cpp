@@ -25,21 +25,16 @@ constexpr int kMaxCyclesPerStep = 16;
 
 struct AnimatorSystem {
     static void Step(Runtime& rt) {
-        // Handlers may create or destroy animators, so the pass walks handles taken up front;
-        // the list's memory is kept for the next frame.
-        static std::vector<Handle<Animator>> spare;
-        std::vector<Handle<Animator>> list = std::move(spare);
-        list.clear();
-        for (Animator* a : Registry())
-            if (a->runtime_ == &rt) list.emplace_back(a);
-        float dt = Time::deltaTime;
-        for (auto& h : list) {
-            Animator* a = h.get();
-            if (!a || !a->isActiveAndEnabled()) continue;
+        // Nothing is freed before the frame's end, and a freed animator leaves the registry, so
+        // the registry's entries stay live pointers through every handler; animators created by
+        // a handler are appended and wait for the next frame.
+        const std::vector<Animator*>& all = Registry();
+        const float dt = Time::deltaTime;
+        for (size_t i = 0, n = all.size(); i < n && i < all.size(); ++i) {
+            Animator* a = all[i];
+            if (a->runtime_ != &rt || !a->isActiveAndEnabled()) continue;
             a->Tick(dt * std::max(a->speed, 0.0f));
         }
-        list.clear();
-        spare = std::move(list);
     }
 };
 
