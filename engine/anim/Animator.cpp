@@ -61,6 +61,7 @@ Animator::~Animator() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
+    settled_ = false;
     params_.clear();
     state_ = -1;
     if (!controller_) return;
@@ -86,7 +87,10 @@ Animator::Param* Animator::FindParam(std::string_view name, AnimatorParameterTyp
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (Param* p = FindParam(name, AnimatorParameterType::Bool, "SetBool")) p->value = value;
+    if (Param* p = FindParam(name, AnimatorParameterType::Bool, "SetBool")) {
+        if (p->value != value) settled_ = false;
+        p->value = value;
+    }
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -95,12 +99,17 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Param* p = FindParam(name, AnimatorParameterType::Trigger, "SetTrigger")) p->value = true;
+    if (Param* p = FindParam(name, AnimatorParameterType::Trigger, "SetTrigger")) {
+        p->value = true;
+        settled_ = false;
+    }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (Param* p = FindParam(name, AnimatorParameterType::Trigger, "ResetTrigger"))
+    if (Param* p = FindParam(name, AnimatorParameterType::Trigger, "ResetTrigger")) {
         p->value = false;
+        settled_ = false;
+    }
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -149,6 +158,7 @@ void Animator::UnbindEvent(std::string_view eventName) {
 
 void Animator::Enter(int state, float normalizedTime) {
     ++entries_;
+    settled_ = false;
     if (!controller_ || state < 0 || size_t(state) >= controller_->states().size()) {
         state_ = -1;
         return;
@@ -181,21 +191,31 @@ bool Animator::Holds(const ResolvedAnimator::Transition& t) const {
 }
 
 void Animator::TakeTransition() {
+    if (settled_ && settledAt_ == AnimatorController::SetupCount()) return;
     const ResolvedAnimator& r = controller_->resolved();
     const ResolvedAnimator::Transition* chosen = nullptr;
+    bool waitsOnTime = false;
     for (auto& t : r.anyState) {
-        if (t.to < 0 || (t.to == state_ && !t.source->canTransitionToSelf) || !Holds(t)) continue;
+        if (t.to < 0 || (t.to == state_ && !t.source->canTransitionToSelf)) continue;
+        waitsOnTime = waitsOnTime || t.source->hasExitTime;
+        if (!Holds(t)) continue;
         chosen = &t;
         break;
     }
     if (!chosen && size_t(state_) < r.fromState.size()) {
         for (auto& t : r.fromState[size_t(state_)]) {
-            if (t.to < 0 || !Holds(t)) continue;
+            if (t.to < 0) continue;
+            waitsOnTime = waitsOnTime || t.source->hasExitTime;
+            if (!Holds(t)) continue;
             chosen = &t;
             break;
         }
     }
-    if (!chosen) return;
+    if (!chosen) {
+        settled_ = !waitsOnTime;
+        settledAt_ = AnimatorController::SetupCount();
+        return;
+    }
     // Holds saw every condition's slot in range.
     for (auto& c : chosen->conditions)
         if (c.mode == AnimatorCondition::Mode::Trigger) params_[size_t(c.parameter)].value = false;
@@ -261,6 +281,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     state_ = -1;
+    settled_ = false;
 }
 
 }  // namespace engine
