@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/SqliteStore.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WorldPainter.h"
@@ -74,6 +75,10 @@ double RunBattleFrames(benchmark::State& state, int units) {
     state.counters["projectiles"] =
         static_cast<double>(w.runtime().FindObjectsOfType<CharacterWeapon>().size());
     state.counters["units"] = units;
+    state.counters["colliders"] =
+        static_cast<double>(engine::physics::detail::AllColliders().size());
+    state.counters["objects"] =
+        static_cast<double>(w.runtime().FindObjectsOfType<engine::Transform>().size());
     return micros;
 }
 

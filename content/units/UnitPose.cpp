@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ShapeRenderer.h"
@@ -70,44 +71,67 @@ Pose RangedAttack(float t, AttackClip clip) {
 
 }  // namespace
 
-Pose PoseAt(std::string_view state, float seconds, bool melee, AttackClip attack) {
+PoseState PoseStateNamed(std::string_view state) {
+    constexpr std::pair<std::string_view, PoseState> kNames[] = {
+        {"Move", PoseState::Move}, {"Drag", PoseState::Drag}, {"Attack", PoseState::Attack},
+        {"Dead", PoseState::Dead}, {"Win", PoseState::Win},
+    };
+    for (const auto& [name, value] : kNames)
+        if (state == name) return value;
+    return PoseState::Idle;
+}
+
+Pose PoseAt(PoseState state, float seconds, bool melee, AttackClip attack) {
     const float t = std::max(0.0f, seconds);
     Pose p;
-    if (state == "Move") {
-        const float step = std::abs(std::sin(kTau * t / 0.8f));
-        p.rigOffset.y = 0.08f * step;
-        p.rigEuler.x = 10.0f;
-        p.rigEuler.z = 5.0f * std::sin(kTau * t / 0.8f);
-        p.handEuler.x = 20.0f * std::sin(kTau * t / 0.8f);
-    } else if (state == "Drag") {
-        // Lifted off the board, legs dangling: a slow sway.
-        p.rigOffset.y = 0.12f;
-        p.rigEuler.z = 9.0f * std::sin(kTau * t / 1.0f);
-        p.rigEuler.x = -6.0f;
-        p.handEuler.x = -35.0f;
-        p.rigSquash = 1.06f;
-    } else if (state == "Attack") {
-        p = melee ? MeleeAttack(t, attack) : RangedAttack(t, attack);
-    } else if (state == "Dead") {
-        // Topples backwards, gathering speed, bounces once, then lies there and fades.
-        constexpr float kFall = 0.45f;
-        const float k = Clamp01(t / kFall);
-        float angle = -90.0f * k * k;
-        if (t > kFall) angle = -90.0f + 8.0f * std::sin(kTau * Clamp01((t - kFall) / 0.25f) * 0.5f);
-        p.rigEuler.x = angle;
-        p.handEuler.x = -60.0f * k;
-        p.fade = Lerp(1.0f, kDeadFadedAlpha, Smooth((t - kDeadLieSeconds) / kDeadFadeSeconds));
-    } else if (state == "Win") {
-        // Cheers: hops with the weapon raised high and waved.
-        const float hop = std::abs(std::sin(kTau * t / 1.0f));
-        p.rigOffset.y = 0.22f * hop;
-        p.rigSquash = 1.0f + 0.06f * (hop - 0.5f);
-        p.handLift = 0.35f;
-        p.handEuler.z = 25.0f * std::sin(kTau * t / 0.5f);
-        p.rigEuler.y = 12.0f * std::sin(kTau * t / 2.0f);
-    } else {  // Idle: breathing
-        p.rigSquash = 1.0f + 0.035f * std::sin(kTau * t / 1.6f);
-        p.handEuler.x = 6.0f * std::sin(kTau * t / 1.6f);
+    switch (state) {
+        case PoseState::Move: {
+            const float wave = std::sin(kTau * t / 0.8f);
+            p.rigOffset.y = 0.08f * std::abs(wave);
+            p.rigEuler.x = 10.0f;
+            p.rigEuler.z = 5.0f * wave;
+            p.handEuler.x = 20.0f * wave;
+            break;
+        }
+        case PoseState::Drag:
+            // Lifted off the board, legs dangling: a slow sway.
+            p.rigOffset.y = 0.12f;
+            p.rigEuler.z = 9.0f * std::sin(kTau * t / 1.0f);
+            p.rigEuler.x = -6.0f;
+            p.handEuler.x = -35.0f;
+            p.rigSquash = 1.06f;
+            break;
+        case PoseState::Attack:
+            p = melee ? MeleeAttack(t, attack) : RangedAttack(t, attack);
+            break;
+        case PoseState::Dead: {
+            // Topples backwards, gathering speed, bounces once, then lies there and fades.
+            constexpr float kFall = 0.45f;
+            const float k = Clamp01(t / kFall);
+            float angle = -90.0f * k * k;
+            if (t > kFall)
+                angle = -90.0f + 8.0f * std::sin(kTau * Clamp01((t - kFall) / 0.25f) * 0.5f);
+            p.rigEuler.x = angle;
+            p.handEuler.x = -60.0f * k;
+            p.fade = Lerp(1.0f, kDeadFadedAlpha, Smooth((t - kDeadLieSeconds) / kDeadFadeSeconds));
+            break;
+        }
+        case PoseState::Win: {
+            // Cheers: hops with the weapon raised high and waved.
+            const float hop = std::abs(std::sin(kTau * t / 1.0f));
+            p.rigOffset.y = 0.22f * hop;
+            p.rigSquash = 1.0f + 0.06f * (hop - 0.5f);
+            p.handLift = 0.35f;
+            p.handEuler.z = 25.0f * std::sin(kTau * t / 0.5f);
+            p.rigEuler.y = 12.0f * std::sin(kTau * t / 2.0f);
+            break;
+        }
+        case PoseState::Idle: {  // breathing
+            const float breath = std::sin(kTau * t / 1.6f);
+            p.rigSquash = 1.0f + 0.035f * breath;
+            p.handEuler.x = 6.0f * breath;
+            break;
+        }
     }
     return p;
 }
@@ -133,7 +157,13 @@ void UnitPose::LateUpdate() {
     if (!animator) return;
     const engine::AnimatorState* state = animator->currentState();
     if (!state) return;
-    pose_ = PoseAt(state->name, animator->normalizedTime() * std::max(state->clip.length, 0.0f),
+    // The name too: another controller's state may come to live at the same address.
+    if (state != posedState_ || state->name != posedName_) {
+        posedState_ = state;
+        posedName_ = state->name;
+        posedAs_ = PoseStateNamed(state->name);
+    }
+    pose_ = PoseAt(posedAs_, animator->normalizedTime() * std::max(state->clip.length, 0.0f),
                    melee_, attack_);
     Apply();
 }
@@ -144,12 +174,13 @@ void UnitPose::Apply() {
     const Pose& p = pose_;
     glm::vec3 offset = p.rigOffset * height_;
     // Lying down, the body's thickness would sink into the ground: lift it by half of it.
-    offset.y += std::abs(std::sin(glm::radians(p.rigEuler.x))) * depth_ * 0.5f;
+    if (p.rigEuler.x != 0.0f)
+        offset.y += std::abs(std::sin(glm::radians(p.rigEuler.x))) * depth_ * 0.5f;
     rig->SetLocalPosition(offset);
     rig->SetLocalEulerAngles(p.rigEuler);
     rig->SetLocalScale(glm::vec3(1.0f, p.rigSquash, 1.0f));
     if (engine::Transform* hand = hand_.get()) {
-        hand->SetLocalRotation(handRest_ * glm::quat(glm::radians(p.handEuler)));
+        hand->SetLocalRotation(handRest_ * engine::EulerRotation(p.handEuler));
         hand->SetLocalPosition(handRestAt_ + glm::vec3(0.0f, p.handLift * height_, 0.0f));
     }
     if (p.fade != shownFade_) {

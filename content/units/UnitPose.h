@@ -5,6 +5,7 @@
 // battle plays out the same with or without it.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 #include <string_view>
 
 #include "content/units/UnitAnimators.h"
@@ -23,9 +24,16 @@ struct Pose {
     float fade = 1.0f;          // 1 opaque
 };
 
+enum class PoseState { Idle, Move, Drag, Attack, Dead, Win };
+// By the animator state's name; any other name poses as Idle.
+PoseState PoseStateNamed(std::string_view state);
+
 // The pose of a clip `seconds` into a state ("Idle", "Move", "Drag", "Attack", "Dead", "Win").
 // Melee attacks swing and land at the clip's hit time; ranged ones draw and loose the shot then.
-Pose PoseAt(std::string_view state, float seconds, bool melee, AttackClip attack);
+Pose PoseAt(PoseState state, float seconds, bool melee, AttackClip attack);
+inline Pose PoseAt(std::string_view state, float seconds, bool melee, AttackClip attack) {
+    return PoseAt(PoseStateNamed(state), seconds, melee, attack);
+}
 
 // Seconds a fallen unit lies before it starts to fade, and the fade's length.
 inline constexpr float kDeadLieSeconds = 1.2f;
@@ -52,6 +60,10 @@ private:
     AttackClip attack_{kMeleeAttack};
     Pose pose_;
     float shownFade_ = 1.0f;
+    // The animator state last posed and what its name means, looked up once per state.
+    const engine::AnimatorState* posedState_ = nullptr;
+    std::string posedName_;
+    PoseState posedAs_ = PoseState::Idle;
 };
 
 }  // namespace content::units

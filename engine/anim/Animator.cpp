@@ -25,21 +25,16 @@ constexpr int kMaxCyclesPerStep = 16;
 
 struct AnimatorSystem {
     static void Step(Runtime& rt) {
-        // Handlers may create or destroy animators, so the pass walks handles taken up front;
-        // the list's memory is kept for the next frame.
-        static std::vector<Handle<Animator>> spare;
-        std::vector<Handle<Animator>> list = std::move(spare);
-        list.clear();
-        for (Animator* a : Registry())
-            if (a->runtime_ == &rt) list.emplace_back(a);
-        float dt = Time::deltaTime;
-        for (auto& h : list) {
-            Animator* a = h.get();
-            if (!a || !a->isActiveAndEnabled()) continue;
+        // Nothing is freed before the frame's end, and a freed animator leaves the registry, so
+        // the registry's entries stay live pointers through every handler; animators created by
+        // a handler are appended and wait for the next frame.
+        const std::vector<Animator*>& all = Registry();
+        const float dt = Time::deltaTime;
+        for (size_t i = 0, n = all.size(); i < n && i < all.size(); ++i) {
+            Animator* a = all[i];
+            if (a->runtime_ != &rt || !a->isActiveAndEnabled()) continue;
             a->Tick(dt * std::max(a->speed, 0.0f));
         }
-        list.clear();
-        spare = std::move(list);
     }
 };
 
@@ -66,6 +61,7 @@ Animator::~Animator() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
+    settled_ = false;
     params_.clear();
     state_ = -1;
     if (!controller_) return;
@@ -91,7 +87,10 @@ Animator::Param* Animator::FindParam(std::string_view name, AnimatorParameterTyp
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (Param* p = FindParam(name, AnimatorParameterType::Bool, "SetBool")) p->value = value;
+    if (Param* p = FindParam(name, AnimatorParameterType::Bool, "SetBool")) {
+        if (p->value != value) settled_ = false;
+        p->value = value;
+    }
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -100,12 +99,17 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Param* p = FindParam(name, AnimatorParameterType::Trigger, "SetTrigger")) p->value = true;
+    if (Param* p = FindParam(name, AnimatorParameterType::Trigger, "SetTrigger")) {
+        p->value = true;
+        settled_ = false;
+    }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (Param* p = FindParam(name, AnimatorParameterType::Trigger, "ResetTrigger"))
+    if (Param* p = FindParam(name, AnimatorParameterType::Trigger, "ResetTrigger")) {
         p->value = false;
+        settled_ = false;
+    }
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -154,6 +158,7 @@ void Animator::UnbindEvent(std::string_view eventName) {
 
 void Animator::Enter(int state, float normalizedTime) {
     ++entries_;
+    settled_ = false;
     if (!controller_ || state < 0 || size_t(state) >= controller_->states().size()) {
         state_ = -1;
         return;
@@ -186,21 +191,31 @@ bool Animator::Holds(const ResolvedAnimator::Transition& t) const {
 }
 
 void Animator::TakeTransition() {
+    if (settled_ && settledAt_ == AnimatorController::SetupCount()) return;
     const ResolvedAnimator& r = controller_->resolved();
     const ResolvedAnimator::Transition* chosen = nullptr;
+    bool waitsOnTime = false;
     for (auto& t : r.anyState) {
-        if (t.to < 0 || (t.to == state_ && !t.source->canTransitionToSelf) || !Holds(t)) continue;
+        if (t.to < 0 || (t.to == state_ && !t.source->canTransitionToSelf)) continue;
+        waitsOnTime = waitsOnTime || t.source->hasExitTime;
+        if (!Holds(t)) continue;
         chosen = &t;
         break;
     }
     if (!chosen && size_t(state_) < r.fromState.size()) {
         for (auto& t : r.fromState[size_t(state_)]) {
-            if (t.to < 0 || !Holds(t)) continue;
+            if (t.to < 0) continue;
+            waitsOnTime = waitsOnTime || t.source->hasExitTime;
+            if (!Holds(t)) continue;
             chosen = &t;
             break;
         }
     }
-    if (!chosen) return;
+    if (!chosen) {
+        settled_ = !waitsOnTime;
+        settledAt_ = AnimatorController::SetupCount();
+        return;
+    }
     // Holds saw every condition's slot in range.
     for (auto& c : chosen->conditions)
         if (c.mode == AnimatorCondition::Mode::Trigger) params_[size_t(c.parameter)].value = false;
@@ -266,6 +281,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     state_ = -1;
+    settled_ = false;
 }
 
 }  // namespace engine

@@ -79,6 +79,10 @@ private:
     float time_ = 0.0f;
     bool fresh_ = true;  // the current state has not advanced yet: events at its start time count
     std::uint64_t entries_ = 0;  // counts state entries, so a handler's Play is noticed
+    // No transition held at the last look, none waits on clip time, and no parameter, state or
+    // controller set-up (the count it was at) has changed since: the next look would find none.
+    bool settled_ = false;
+    std::uint64_t settledAt_ = 0;
 
     friend struct AnimatorSystem;
 };

@@ -107,6 +107,10 @@ int ResolvedAnimator::FindParameter(std::string_view name) const {
     return -1;
 }
 
+std::uint64_t AnimatorController::SetupCount() {
+    return setups;
+}
+
 const ResolvedAnimator& AnimatorController::resolved() const {
     if (resolved_.value && resolved_.at == setups) return *resolved_.value;
     auto r = std::make_shared<ResolvedAnimator>();

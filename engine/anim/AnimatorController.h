@@ -110,6 +110,8 @@ public:
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::deque<AnimatorTransition>& transitions() const { return transitions_; }
     const ResolvedAnimator& resolved() const;
+    // Counts every change made through the builders, to any controller.
+    static std::uint64_t SetupCount();
 
 private:
     std::deque<AnimatorState> states_;  // deques keep references from the builders valid

@@ -117,14 +117,26 @@ void Transform::SetRotation(const glm::quat& world) {
 glm::vec3 Transform::eulerAngles() const {
     return glm::degrees(glm::eulerAngles(rotation()));
 }
+glm::quat EulerRotation(const glm::vec3& degrees) {
+    const glm::vec3 half = glm::radians(degrees) * 0.5f;
+    glm::vec3 c(1.0f), s(half);  // cos 0 = 1 and sin 0 = 0, its sign kept
+    for (int i = 0; i < 3; ++i)
+        if (half[i] != 0.0f) {
+            c[i] = std::cos(half[i]);
+            s[i] = std::sin(half[i]);
+        }
+    return glm::quat(c.x * c.y * c.z + s.x * s.y * s.z, s.x * c.y * c.z - c.x * s.y * s.z,
+                     c.x * s.y * c.z + s.x * c.y * s.z, c.x * c.y * s.z - s.x * s.y * c.z);
+}
+
 void Transform::SetEulerAngles(const glm::vec3& d) {
-    SetRotation(glm::quat(glm::radians(d)));
+    SetRotation(EulerRotation(d));
 }
 glm::vec3 Transform::localEulerAngles() const {
     return glm::degrees(glm::eulerAngles(localRotation_));
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-    SetLocalRotation(glm::quat(glm::radians(d)));
+    SetLocalRotation(EulerRotation(d));
 }
 
 glm::vec3 Transform::forward() const {

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// The rotation of Euler angles in degrees (x, then y, then z as the quaternion of glm's), with
+// no trigonometry for an angle of zero: poses turn about one or two axes at a time.
+glm::quat EulerRotation(const glm::vec3& degrees);
+
 class Transform : public Component {
 public:
     const glm::vec3& localPosition() const { return localPosition_; }

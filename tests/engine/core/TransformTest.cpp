@@ -2,6 +2,7 @@
 // read exactly what a fresh walk up the parents computes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
@@ -86,5 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
                    c.other.transform().SetLocalPosition({0, -9, 7});
                }}),
     [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// The quick Euler rotation must be glm's to the bit, zeros and their signs included, since
+// cached world poses compare locals by their bits.
+TEST(EulerRotation, EqualsTheFullFormulaToTheBit) {
+    const glm::vec3 cases[] = {{0, 0, 0},     {-0.0f, 0, 0},    {10, 0, 0},  {0, -35, 0},
+                               {0, 0, 5.5f},  {-90, 0, 12},     {6, 12, 25}, {-0.0f, -0.0f, 30},
+                               {720, 0, -45}, {1e-30f, 0, 1e9f}};
+    for (const glm::vec3& d : cases) {
+        const glm::quat want(glm::radians(d));
+        const glm::quat got = EulerRotation(d);
+        EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << d.x << " " << d.y << " " << d.z;
+    }
+}
 
 }  // namespace
