@@ -18,9 +18,9 @@ public:
     // While a group is alive, the store's writes are committed together, as one transaction, when
     // the outermost group ends. They are committed however it ends, by a return or by an
     // exception: the caller's own state already holds the new values, and a save that left them
-    // out would be behind the game. Each call that writes keeps the rule of a single Set when its
-    // group ends before the call returns: once it has returned, its writes outlive a kill of the
-    // process, and they are kept all together or not at all.
+    // out would be behind the game. A call that ends its group before it returns keeps the promise
+    // of a single Set: once it has returned, its writes outlive a kill of the process, all of them
+    // or, if it is killed before, none.
     class [[nodiscard]] WriteGroup {
     public:
         // Groups nothing: for a caller that may have no store.

@@ -326,7 +326,8 @@ void SqliteStore::CommitGroup() {
         pending_.clear();
         return;
     }
-    if (!sqlite3_get_autocommit(db_.get())) Run(rollback_.get(), SQLITE_OK, "roll back", "them");
+    if (!sqlite3_get_autocommit(db_.get()))
+        Run(rollback_.get(), SQLITE_OK, "roll back", "the grouped writes");
     RedoOneByOne();
 }
 

@@ -104,6 +104,7 @@ void CharacterBase::ShowCurrencyCollectEffect(float damage) {
         amount = currencyController->GetCurrencyFromDamage(damage, gamePlay->EnemyTotalMaxHp());
     if (gamePlay) gamePlay->CoinEarned = CoinMath::Add(gamePlay->CoinEarned, amount);
     if (DBController* db = DBController::Instance()) {
+        // Balance and lifetime total rise together, on the disk too: one save.
         const auto saved = DBController::SaveTogether();
         db->COIN(CoinMath::Add(db->COIN(), amount));
         db->TOTAL_COIN(CoinMath::Add(db->TOTAL_COIN(), amount));
