@@ -35,9 +35,17 @@ Transform* Transform::Find(std::string_view childName) const {
 namespace {
 std::uint64_t nextStamp = 1;
 
+// Word by word: the library's memcmp is a call, and these run for every local written.
 template <class T>
 bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    constexpr size_t kWords = sizeof(T) / sizeof(std::uint32_t);
+    std::uint32_t x[kWords], y[kWords];
+    std::memcpy(x, &a, sizeof(T));
+    std::memcpy(y, &b, sizeof(T));
+    for (size_t i = 0; i < kWords; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
 }
 }  // namespace
 
@@ -150,20 +158,20 @@ glm::vec3 Transform::up() const {
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
-    glm::vec3 dir = target - position();
-    if (glm::dot(dir, dir) < 1e-12f) return;
-    dir = glm::normalize(dir);
+    const glm::vec3 toward = target - position();
+    if (glm::dot(toward, toward) < 1e-12f) return;
     const Transform* p = parent();
     const std::uint64_t parentStamp = p ? p->worldStamp() : 0;
-    if (look_ && SameBits(look_->dir, dir) && SameBits(look_->up, worldUp) &&
+    if (look_ && SameBits(look_->toward, toward) && SameBits(look_->up, worldUp) &&
         look_->parentStamp == parentStamp && SameBits(look_->result, localRotation_))
         return;
+    const glm::vec3 dir = glm::normalize(toward);
     glm::vec3 upv = worldUp;
     if (std::abs(glm::dot(dir, glm::normalize(upv))) > 0.9999f) upv = {0, 0, 1};
     // quatLookAtLH looks down +z, the engine's forward.
     SetRotation(glm::quatLookAtLH(dir, upv));
     if (!look_) look_ = std::make_unique<LookMemo>();
-    *look_ = {dir, worldUp, parentStamp, localRotation_};
+    *look_ = {toward, worldUp, parentStamp, localRotation_};
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

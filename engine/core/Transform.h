@@ -83,7 +83,7 @@ private:
     // What the last LookAt turned to, under which parent pose, and the rotation it set: asked the
     // same again (a unit facing a foe that stands still), it has nothing to do.
     struct LookMemo {
-        glm::vec3 dir{0.0f};
+        glm::vec3 toward{0.0f};  // target less position
         glm::vec3 up{0.0f};
         std::uint64_t parentStamp = 0;
         glm::quat result{1.0f, 0.0f, 0.0f, 0.0f};
