@@ -152,7 +152,7 @@ void UnitPose::Configure(engine::Animator* animator, engine::Transform* rig,
     attack_ = attack;
 }
 
-void UnitPose::LateUpdate() {
+void UnitPose::BeforePaint() {
     engine::Animator* animator = animator_.get();
     if (!animator) return;
     const engine::AnimatorState* state = animator->currentState();

@@ -1,8 +1,9 @@
 #pragma once
-// Plays the unit clips on the drawn figure: each frame, after the animator has stepped, it reads
-// the animator's state and time and poses the figure's rig and weapon arm. Only what is drawn
-// moves: the colliders, the shot point and the unit's own transform are never touched, so a
-// battle plays out the same with or without it.
+// Plays the unit clips on the drawn figure: before each drawn frame, after the animator has
+// stepped, it reads the animator's state and time and poses the figure's rig and weapon arm.
+// Only what is drawn moves: the colliders, the shot point and the unit's own transform are never
+// touched, so a battle plays out the same with or without it, and a run that draws nothing
+// poses nothing.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/PaintPrep.h"
 
 namespace content::units {
 
@@ -41,11 +43,11 @@ inline constexpr float kDeadFadeSeconds = 1.0f;
 // How far a fallen unit fades.
 inline constexpr float kDeadFadedAlpha = 0.45f;
 
-class UnitPose : public engine::Component {
+class UnitPose : public engine::PaintPrep {
 public:
     void Configure(engine::Animator* animator, engine::Transform* rig, engine::Transform* hand,
                    float height, float depth, bool melee, AttackClip attack);
-    void LateUpdate() override;
+    void BeforePaint() override;
     const Pose& current() const { return pose_; }
 
 private:

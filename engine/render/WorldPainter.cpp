@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/PaintPrep.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/ShapeRenderer.h"
 
@@ -376,6 +377,7 @@ void Particles(const View& view, const ParticleSystem& system, DrawList& out) {
 }  // namespace paint
 
 void PaintWorld(const View& view, const Runtime& runtime, DrawList& out) {
+    PrepareForPaint(runtime);
     for (ShapeRenderer* s : runtime.FindObjectsOfType<ShapeRenderer>())
         if (s->enabled()) paint::Shape(view, *s, out);
     for (LineRenderer* l : runtime.FindObjectsOfType<LineRenderer>())

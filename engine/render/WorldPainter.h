@@ -38,7 +38,8 @@ void Particles(const View& view, const ParticleSystem& system, DrawList& out);
 
 }  // namespace paint
 
-// Every visible shape, bar, line and particle system of the runtime's active objects, sorted.
+// Every visible shape, bar, line and particle system of the runtime's active objects, sorted,
+// after the paint preparations have run.
 void PaintWorld(const View& view, const Runtime& runtime, DrawList& out);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "content/units/UnitAnimators.h"
 #include "content/units/UnitPose.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/PaintPrep.h"
 #include "engine/render/ShapeRenderer.h"
 #include "tests/support/BattleWorld.h"
 
@@ -69,6 +70,15 @@ protected:
     static engine::Transform& RigOf(CharacterBase& unit) {
         return *unit.transform().Find("Model")->Find("Rig");
     }
+    // Figures are posed for the frame that is drawn: a step, then what the painter does first.
+    void DrawnStep() {
+        w.Step();
+        engine::PrepareForPaint(w.runtime());
+    }
+    void DrawnSeconds(float seconds) {
+        w.StepSeconds(seconds);
+        engine::PrepareForPaint(w.runtime());
+    }
     BattleWorld w;
 };
 
@@ -87,7 +97,7 @@ TEST_F(UnitClipsWorld, ARealUnitSwingsInTimeWithItsBlow) {
         float peak = -1e9f;
         int peakFrame = -1;
         for (frame = 0; frame < 48; ++frame) {
-            w.Step();
+            DrawnStep();
             const float v = sign * PoseOf(unit).current().handEuler.x;
             if (v > peak + 1e-4f) {
                 peak = v;
@@ -108,9 +118,9 @@ TEST_F(UnitClipsWorld, TheDeadFallAndLieOnTheirPlaceInTheTeamList) {
     const float radius = dead.GetComponent<engine::CapsuleCollider>()->radius;
     dead.ReceiveDamage(1e9f);
     ASSERT_EQ(dead.State(), CharacterState::Dead);
-    w.StepSeconds(0.2f);
+    DrawnSeconds(0.2f);
     const float falling = RigOf(dead).localEulerAngles().x;
-    w.StepSeconds(3.0f);
+    DrawnSeconds(3.0f);
     const engine::Transform& rig = RigOf(dead);
     // Lying on its back: the figure's up points along the ground.
     const glm::vec3 up = rig.localRotation() * glm::vec3(0, 1, 0);
@@ -136,7 +146,7 @@ TEST_F(UnitClipsWorld, TheWinnersCheerUntilTheResult) {
     int hopsSeen = 0;
     bool airborne = false;
     for (int i = 0; i < 3 * 64; ++i) {
-        w.Step();
+        DrawnStep();
         ASSERT_TRUE(BattleWorld::AnimOf(winner)->Animtor()->IsInState("Win")) << i;
         const float y = RigOf(winner).localPosition().y;
         highest = std::max(highest, y);
