@@ -13,11 +13,6 @@
 namespace engine {
 
 namespace {
-std::vector<Animator*>& Registry() {
-    static std::vector<Animator*> all;
-    return all;
-}
-
 // A looping clip that is very short next to the frame would fire its events many times over;
 // beyond this many cycles in one step the rest are skipped.
 constexpr int kMaxCyclesPerStep = 16;
@@ -28,11 +23,11 @@ struct AnimatorSystem {
         // Nothing is freed before the frame's end, and a freed animator leaves the registry, so
         // the registry's entries stay live pointers through every handler; animators created by
         // a handler are appended and wait for the next frame.
-        const std::vector<Animator*>& all = Registry();
+        const std::vector<Animator*>& all = Listed<Animator>::All();
         const float dt = Time::deltaTime;
         for (size_t i = 0, n = all.size(); i < n && i < all.size(); ++i) {
             Animator* a = all[i];
-            if (a->runtime_ != &rt || !a->isActiveAndEnabled()) continue;
+            if (a->listed_.runtime() != &rt || !a->isActiveAndEnabled()) continue;
             a->Tick(dt * std::max(a->speed, 0.0f));
         }
     }
@@ -49,15 +44,11 @@ void anim::Install(Runtime& runtime) {
     installed[&runtime] = token;
 }
 
-Animator::Animator() : runtime_(Runtime::TryCurrent()) {
-    Registry().push_back(this);
-    if (runtime_) anim::Install(*runtime_);
+Animator::Animator() : listed_(this, Runtime::TryCurrent()) {
+    if (Runtime* rt = listed_.runtime()) anim::Install(*rt);
 }
 
-Animator::~Animator() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+Animator::~Animator() = default;
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);

@@ -15,6 +15,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Listed.h"
 
 namespace engine {
 
@@ -71,7 +72,7 @@ private:
     void TakeTransition();
     void FireEvents(float from, float to);
 
-    Runtime* runtime_ = nullptr;
+    Listed<Animator> listed_;
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Param> params_;  // by the controller's parameter slot
     std::map<std::string, std::function<void()>, std::less<>> handlers_;

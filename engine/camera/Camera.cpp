@@ -12,30 +12,20 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> all;
-    return all;
-}
-
 float Clamp(float v, float lo, float hi) {
     return std::isfinite(v) ? std::clamp(v, lo, hi) : lo;
 }
 }  // namespace
 
-Camera::Camera() : runtime_(Runtime::TryCurrent()) {
-    Registry().push_back(this);
-}
+Camera::Camera() : listed_(this, Runtime::TryCurrent()) {}
 
-Camera::~Camera() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+Camera::~Camera() = default;
 
 Camera* Camera::main() {
     Runtime* rt = Runtime::TryCurrent();
     Camera* first = nullptr;
-    for (Camera* c : Registry()) {
-        if (c->runtime_ != rt || !c->isActiveAndEnabled()) continue;
+    for (Camera* c : Listed<Camera>::All()) {
+        if (c->listed_.runtime() != rt || !c->isActiveAndEnabled()) continue;
         if (c->gameObject().CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }

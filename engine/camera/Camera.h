@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Listed.h"
 #include "engine/physics/Ray.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ public:
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
 
 private:
-    Runtime* runtime_ = nullptr;
+    Listed<Camera> listed_;
     // Visible half extents of the view at depth 1 (perspective) or at any depth (orthographic).
     glm::vec2 HalfExtentsPerDepth() const;
 };

@@ -7,31 +7,19 @@
 
 namespace engine {
 
-namespace {
-std::vector<Collider*>& Registry() {
-    static std::vector<Collider*> all;
-    return all;
-}
-}  // namespace
-
 const std::vector<Collider*>& physics::detail::AllColliders() {
-    return Registry();
+    return Listed<Collider>::All();
 }
 
 physics::Pose physics::WorldPose(const Transform& t) {
     return {t.position(), t.rotation(), t.lossyScale()};
 }
 
-Collider::Collider() : runtime_(Runtime::TryCurrent()) {
-    Registry().push_back(this);
-    if (runtime_) physics::Install(*runtime_);
+Collider::Collider() : listed_(this, Runtime::TryCurrent()) {
+    if (Runtime* rt = listed_.runtime()) physics::Install(*rt);
 }
 
-Collider::~Collider() {
-    auto& all = Registry();
-    auto it = std::find(all.begin(), all.end(), this);
-    if (it != all.end()) all.erase(it);
-}
+Collider::~Collider() = default;
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     if (glm::dot(ray.direction, ray.direction) < 1e-12f) return false;

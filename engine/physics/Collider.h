@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Listed.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/Physics.h"
@@ -59,7 +60,7 @@ private:
 
     friend class Physics;
     friend class physics::TriggerSystem;
-    Runtime* runtime_ = nullptr;
+    Listed<Collider> listed_;
     // The shape and trigger flag at the last contact pass: the next one sweeps from its centre,
     // and a collider that has not changed since keeps its pairs' answers.
     physics::Shape passShape_;

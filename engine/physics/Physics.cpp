@@ -37,7 +37,7 @@ bool Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int la
     Collider* bestCollider = nullptr;
     physics::CastResult bestResult;
     for (Collider* c : physics::detail::AllColliders()) {
-        if (c->runtime_ != rt || !Counts(*c, layerMask, hitTriggers)) continue;
+        if (c->listed_.runtime() != rt || !Counts(*c, layerMask, hitTriggers)) continue;
         physics::Shape s = c->WorldShape();
         // Cheap rejection by the bounding sphere before the exact test.
         float reach = s.BoundingRadius() + radius;
@@ -72,7 +72,7 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
     probe.radius = radius;
     Runtime* rt = Runtime::TryCurrent();
     for (Collider* c : physics::detail::AllColliders()) {
-        if (c->runtime_ != rt || !Counts(*c, layerMask, hitTriggers)) continue;
+        if (c->listed_.runtime() != rt || !Counts(*c, layerMask, hitTriggers)) continue;
         if (physics::Overlap(probe, c->WorldShape())) out.push_back(c);
     }
     return out;

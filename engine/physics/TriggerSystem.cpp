@@ -64,7 +64,7 @@ void TriggerSystem::Step(Runtime& runtime) {
 void TriggerSystem::Collect(Runtime& runtime) {
     live_.clear();
     for (Collider* c : detail::AllColliders()) {
-        if (c->runtime_ != &runtime || !c->isActiveAndEnabled()) continue;
+        if (c->listed_.runtime() != &runtime || !c->isActiveAndEnabled()) continue;
         const Shape s = c->WorldShape();
         // A pose that is not a number (bad data upstream) meets nothing, and must not blind the
         // sweep for everyone else: every comparison with it is false.

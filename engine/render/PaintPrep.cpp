@@ -7,28 +7,16 @@
 
 namespace engine {
 
-namespace {
-std::vector<PaintPrep*>& Registry() {
-    static std::vector<PaintPrep*> all;
-    return all;
-}
-}  // namespace
+PaintPrep::PaintPrep() : listed_(this, Runtime::TryCurrent()) {}
 
-PaintPrep::PaintPrep() : runtime_(Runtime::TryCurrent()) {
-    Registry().push_back(this);
-}
-
-PaintPrep::~PaintPrep() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+PaintPrep::~PaintPrep() = default;
 
 void PrepareForPaint(const Runtime& runtime) {
     // By index: a preparation may create another, which waits for the next paint.
-    const std::vector<PaintPrep*>& all = Registry();
+    const std::vector<PaintPrep*>& all = Listed<PaintPrep>::All();
     for (size_t i = 0, n = all.size(); i < n && i < all.size(); ++i) {
         PaintPrep* p = all[i];
-        if (p->runtime_ != &runtime || !p->isActiveAndEnabled()) continue;
+        if (p->listed_.runtime() != &runtime || !p->isActiveAndEnabled()) continue;
         SafeCall("BeforePaint", [p] { p->BeforePaint(); });
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Listed.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ public:
 
 private:
     friend void PrepareForPaint(const Runtime& runtime);
-    Runtime* runtime_ = nullptr;
+    Listed<PaintPrep> listed_;
 };
 
 // Runs BeforePaint on the runtime's active, enabled paint preparations, in creation order, each
