@@ -21,7 +21,7 @@ struct Pose {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
 };
-// World pose from the parent chain, without building matrices.
+// The transform's cached world position, rotation and lossy scale.
 Pose WorldPose(const Transform& t);
 }  // namespace physics
 
