@@ -1,4 +1,5 @@
 // tiny-legions: reads the command line, picks the backends and runs the frame loop.
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <random>
 
 #include "app/Bot.h"
+#include "app/InstanceLock.h"
 #include "app/LocalPlatform.h"
 #include "app/Options.h"
 #include "content/art/ArtLibrary.h"
@@ -39,6 +41,8 @@
 namespace {
 
 constexpr const char* kStoreFile = "prefs.sqlite";
+// A second copy on a data directory that a running game holds.
+constexpr int kAlreadyRunningStatus = 3;
 
 // A bar on stderr while a long headless run goes, only when someone watches the terminal.
 class Progress {
@@ -136,6 +140,21 @@ int main(int argc, char** argv) {
     if (!engine::EnsureDir(dataDir))
         std::fprintf(stderr, "tiny-legions: cannot use the data directory %s\n",
                      dataDir.string().c_str());
+    // Before the save or the events file is touched: a second copy changes nothing of the first.
+    const app::InstanceLock lock(dataDir);
+    if (lock.state() == app::InstanceLock::State::Busy) {
+        const std::string message = app::InstanceLock::BusyMessage(dataDir);
+        std::fprintf(stderr, "tiny-legions: %s\n", message.c_str());
+        if (!o.headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tiny Legions", message.c_str(),
+                                     nullptr);
+        return kAlreadyRunningStatus;
+    }
+    if (lock.state() == app::InstanceLock::State::Unavailable)
+        std::fprintf(stderr,
+                     "tiny-legions: cannot lock the data directory %s (%s); a second copy "
+                     "would not be stopped\n",
+                     dataDir.string().c_str(), lock.reason().c_str());
     auto store = std::make_shared<engine::SqliteStore>(dataDir / kStoreFile);
     if (o.resetProgress) store->DeleteAll();
     Prefs::SetStore(store);

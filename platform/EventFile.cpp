@@ -1,5 +1,11 @@
 #include "platform/EventFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -10,19 +16,36 @@ namespace platform {
 namespace {
 
 // Where the last line ends: the size of the file up to and with its last newline (0 if none).
-std::uintmax_t EndOfLastLine(std::ifstream& in, std::uintmax_t size) {
-    constexpr std::uintmax_t kChunk = 4096;
+// The size itself when the file cannot be read.
+off_t EndOfLastLine(int fd, off_t size) {
+    constexpr off_t kChunk = 4096;
     std::string chunk;
-    for (std::uintmax_t end = size; end > 0;) {
-        const std::uintmax_t begin = end > kChunk ? end - kChunk : 0;
+    for (off_t end = size; end > 0;) {
+        const off_t begin = end > kChunk ? end - kChunk : 0;
         chunk.resize(static_cast<size_t>(end - begin));
-        in.seekg(static_cast<std::streamoff>(begin));
-        if (!in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) return size;
+        if (::pread(fd, chunk.data(), chunk.size(), begin) != static_cast<ssize_t>(chunk.size()))
+            return size;
         const size_t at = chunk.rfind('\n');
-        if (at != std::string::npos) return begin + at + 1;
+        if (at != std::string::npos) return begin + static_cast<off_t>(at) + 1;
         end = begin;
     }
     return 0;
+}
+
+// The whole text or a failure (errno set); a partial write is reported as a failure.
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace
@@ -33,61 +56,87 @@ std::string ToJsonLine(const nlohmann::ordered_json& record) {
 
 EventFile::EventFile(std::filesystem::path path) : path_(std::move(path)) {}
 
+EventFile::~EventFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 std::shared_ptr<EventFile> EventFile::InDataDir(const std::filesystem::path& dataDir) {
     return std::make_shared<EventFile>(dataDir / kFileName);
 }
 
 void EventFile::EndTornTail() {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path_, ec);
-    if (ec || size == 0) return;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;
-    const std::uintmax_t lineEnd = EndOfLastLine(in, size);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || st.st_size == 0) return;
+    const off_t size = st.st_size;
+    const off_t lineEnd = EndOfLastLine(fd_, size);
     if (lineEnd == size) return;
-    // A write cut short (a full disk, a kill) left a tail without its newline. A whole record
-    // only lost the newline and is ended; a partial one is cut, so that the next record starts
-    // its own line and every line holds one whole record.
+    // A write cut short by a kill left a tail without its newline. A whole record only lost the
+    // newline and is ended; a partial one is cut, so that the next record starts its own line and
+    // every line holds one whole record.
     std::string tail(static_cast<size_t>(size - lineEnd), '\0');
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(lineEnd));
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    in.close();
+    if (::pread(fd_, tail.data(), tail.size(), lineEnd) != static_cast<ssize_t>(tail.size()))
+        return;
     if (nlohmann::ordered_json::accept(tail)) {
-        std::ofstream(path_, std::ios::app | std::ios::binary) << '\n';
-        engine::Log::Warning("The events file {0} ended without a newline; it was added",
-                             path_.string());
+        if (WriteAll(fd_, "\n"))
+            engine::Log::Warning("The events file {0} ended without a newline; it was added",
+                                 path_.string());
         return;
     }
-    std::filesystem::resize_file(path_, lineEnd, ec);
-    engine::Log::Warning("The events file {0} ended in a torn record of {1} bytes; it was cut",
-                         path_.string(), tail.size());
+    if (::ftruncate(fd_, lineEnd) == 0)
+        engine::Log::Warning("The events file {0} ended in a torn record of {1} bytes; it was cut",
+                             path_.string(), tail.size());
+}
+
+void EventFile::Failed(const char* what, const char* reason) {
+    if (dropped_++ == 0)
+        engine::Log::Error(
+            "Cannot {0} the events file {1} ({2}); records are dropped until it "
+            "can be written again",
+            what, path_.string(), reason);
 }
 
 bool EventFile::Open() {
-    if (out_.is_open()) return true;
-    if (failed_) return false;
+    if (fd_ >= 0) return true;
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-    EndTornTail();
-    out_.open(path_, std::ios::app | std::ios::binary);
-    if (!out_) {
-        failed_ = true;
-        engine::Log::Error("Cannot open the events file {0}", path_.string());
+    // Never through a link: a planted one would send the records out of the data directory.
+    fd_ = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd_ < 0) {
+        Failed("open", std::strerror(errno));
         return false;
     }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        Failed("open", "not a regular file");
+        return false;
+    }
+    EndTornTail();
     return true;
 }
 
 bool EventFile::Append(const nlohmann::ordered_json& record) {
+    // Tried again at every record: the folder may come back, or the link be taken away.
     if (!Open()) return false;
-    out_ << ToJsonLine(record) << '\n';
-    out_.flush();
-    if (!out_) {
-        failed_ = true;
-        out_.close();
-        engine::Log::Error("Cannot write the events file {0}", path_.string());
+    struct stat st {};
+    const bool sized = ::fstat(fd_, &st) == 0;
+    const std::string line = ToJsonLine(record) + '\n';
+    if (!sized || !WriteAll(fd_, line)) {
+        const std::string reason = std::strerror(errno);
+        // What part of the line got in is taken out again, so the file holds whole lines only.
+        if (sized && ::ftruncate(fd_, st.st_size) != 0) {
+            // The tail stays torn; the next open ends or cuts it.
+            ::close(fd_);
+            fd_ = -1;
+        }
+        Failed("write", reason.c_str());
         return false;
+    }
+    if (dropped_ > 0) {
+        engine::Log::Warning("The events file {0} is written again; {1} records were dropped",
+                             path_.string(), dropped_);
+        dropped_ = 0;
     }
     return true;
 }

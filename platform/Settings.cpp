@@ -33,6 +33,29 @@ Settings::Settings(const std::filesystem::path& dataDir) {
     }
 }
 
+bool Settings::IsWellFormedAdUnitId(const std::string& id) {
+    if (id.empty() || id.size() > kMaxAdUnitIdLength) return false;
+    for (char c : id) {
+        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                        (c >= 'A' && c <= 'Z') || c == '-' || c == '_' || c == '.' || c == '/';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string Settings::AdUnitId(const std::string& name, const std::string& sceneValue) const {
+    std::string configured = Get(name);
+    if (configured.empty()) return sceneValue;
+    if (!IsWellFormedAdUnitId(configured)) {
+        engine::Log::Error(
+            "Setting {0} is not an ad unit id (letters, digits, -, _, . and /, at most {1} "
+            "characters); the scene's id is used",
+            name, kMaxAdUnitIdLength);
+        return sceneValue;
+    }
+    return configured;
+}
+
 std::string Settings::Get(const std::string& name) const {
     if (const char* env = std::getenv(name.c_str()); env && *env) return env;
     auto it = file_.find(name);

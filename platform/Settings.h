@@ -25,6 +25,12 @@ public:
     // member of that name, else "".
     std::string Get(const std::string& name) const;
     std::string AdSdkKey() const { return Get(kAdSdkKey); }
+    // The configured ad unit id of that name when it is one, else sceneValue. An id goes into
+    // every ad event line: one that is not letters, digits, '-', '_', '.' and '/', or is longer
+    // than kMaxAdUnitIdLength, is logged by its name and not used.
+    std::string AdUnitId(const std::string& name, const std::string& sceneValue) const;
+    static bool IsWellFormedAdUnitId(const std::string& id);
+    static constexpr size_t kMaxAdUnitIdLength = 128;
     std::string DebugAccessCode() const { return Get(kDebugAccessCode); }
 
 private:

@@ -20,8 +20,7 @@ using engine::GameObject;
 
 std::string AdUnit(const char* setting, const char* sceneValue) {
     auto settings = Services::Settings();
-    std::string configured = settings ? settings->Get(setting) : std::string();
-    return configured.empty() ? sceneValue : configured;
+    return settings ? settings->AdUnitId(setting, sceneValue) : std::string(sceneValue);
 }
 
 void BuildAdsController() {

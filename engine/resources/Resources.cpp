@@ -20,6 +20,23 @@ std::string& CurrentRoot() {
     return root;
 }
 
+// Every file is missing when the folder is: that is said once, naming the folder, instead of
+// leaving each reader to report its own file.
+void ReportFolderOnce() {
+    static std::string checked;
+    const std::string& root = CurrentRoot();
+    if (checked == root) return;
+    checked = root;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        Log::Error("Resources: the resource folder {0} does not exist", root);
+        return;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(root, ec))
+        if (entry.path().extension() == ".json") return;
+    Log::Error("Resources: the resource folder {0} is empty (no .json file)", root);
+}
+
 std::filesystem::path FilePath(std::string_view path) {
     std::filesystem::path file = std::filesystem::path(CurrentRoot()) / std::string(path);
     file += ".json";
@@ -34,6 +51,10 @@ void Resources::SetRoot(std::string root) {
 
 std::string Resources::Root() {
     return CurrentRoot();
+}
+
+std::string Resources::FileOf(std::string_view path) {
+    return FilePath(path).string();
 }
 
 bool Resources::IsValidPath(std::string_view path) {
@@ -52,6 +73,7 @@ bool Resources::IsValidPath(std::string_view path) {
 
 bool Resources::Exists(std::string_view path) {
     if (!IsValidPath(path)) return false;
+    ReportFolderOnce();
     std::error_code ec;
     return std::filesystem::is_regular_file(FilePath(path), ec);
 }
@@ -66,6 +88,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
             Log::Error("Resources: refused path with a NUL byte ({0} bytes)", path.size());
         return std::nullopt;
     }
+    ReportFolderOnce();
     std::filesystem::path file = FilePath(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {

@@ -2,7 +2,8 @@
 // Shipped data files under one root: `LoadText("lvl_3")` reads "<root>/lvl_3.json".
 // The root defaults to $TL_RESOURCES_DIR, else the source tree's assets/Resources.
 // Paths are relative and stay inside the root: absolute paths, "..", backslashes, NUL bytes and
-// empty paths are refused with a logged error. Main thread only.
+// empty paths are refused with a logged error. A root that is missing or holds no data file is
+// logged once, naming the folder. Main thread only.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
         }
         return std::move(result.value);
     }
+
+    // The file on disk that a path names, for messages.
+    static std::string FileOf(std::string_view path);
 
     // True for a path LoadText would try to open.
     static bool IsValidPath(std::string_view path);

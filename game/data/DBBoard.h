@@ -13,6 +13,7 @@ struct DBBlock {
     int type = 0;
 
     bool StandsForUnit() const { return (type == 0 || type == 1) && level >= 1 && level <= 8; }
+    bool IsEmptyCell() const { return level == -1 && type == -1; }
     bool operator==(const DBBlock&) const = default;
 };
 TL_RECORD(DBBlock, row, column, level, type)

@@ -198,7 +198,15 @@ void GamePlayController::SpawnTeam(const DBBoard& board, bool enemy) {
     // A copy: placing a unit may write the saved board that `board` can be.
     const std::vector<DBBlock> records = board.data;
     for (const DBBlock& record : records) {
-        if (!record.StandsForUnit()) continue;
+        if (!record.StandsForUnit()) {
+            // Neither a unit nor an empty cell: a damaged level file.
+            if (enemy && !record.IsEmptyCell())
+                engine::Log::Error(
+                    "GamePlayController: enemy record at ({0}, {1}) has level {2} and type {3} "
+                    "(levels are 1 to 8, types 0 and 1); unit skipped",
+                    record.row, record.column, record.level, record.type);
+            continue;
+        }
         Block* cell = CellAt(record.row, record.column);
         if (!cell) {
             engine::Log::Warning("GamePlayController: no cell at ({0}, {1}); unit skipped",

@@ -1,13 +1,30 @@
 #pragma once
-// Whether this run is a debug run, for every screen that shows test controls (the test overlay,
-// the heads-up display's test group). The unlock decides it once, when it wakes, through the
-// engine's log switch; screens read it once, when they start.
-#include "engine/core/Log.h"
-
+// Whether this run shows the test controls (the test overlay, the heads-up display's test group).
+// A developer build shows them always; any other build only in the debug run that the unlock
+// decides once, when it wakes. Printing the log (--debug-log) shows none of them: the group can
+// hand out coins. Screens read it once, when they start.
 namespace Vex::UnitTest {
 
+#ifdef TL_DEVELOPER_BUILD
+inline constexpr bool kDeveloperBuild = true;
+#else
+inline constexpr bool kDeveloperBuild = false;
+#endif
+
+namespace detail {
+inline bool debugRun = false;
+}  // namespace detail
+
+// Set by the unlock when it decides the run.
+inline void SetDebugRun(bool on) {
+    detail::debugRun = on;
+}
+inline bool IsDebugRun() {
+    return detail::debugRun;
+}
+
 inline bool TestButtonsShown() {
-    return engine::Log::Enabled();
+    return kDeveloperBuild || IsDebugRun();
 }
 
 }  // namespace Vex::UnitTest

@@ -1,6 +1,7 @@
 #include "game/tools/JsonFileStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -107,6 +108,14 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// The mode the shipped files have, as any file the user makes: read by all, written by the owner,
+// less what the umask takes away. mkostemp makes its file private.
+mode_t ShippedFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0644 & ~mask;
+}
+
 bool SyncDirectory(const fs::path& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -135,7 +144,8 @@ bool JsonFileStore::WriteLevel(std::string_view nameOrNumber, const std::string&
         engine::Log::Error("JsonFileStore: cannot write {0}", file->string());
         return false;
     }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written =
+        ::fchmod(fd, ShippedFileMode()) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     std::error_code ec;
     if (!written || !closed || (fs::rename(temp, *file, ec), ec)) {

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/InputField.h"
 #include "game/services/Services.h"
+#include "game/tools/DebugMode.h"
 #include "platform/Settings.h"
 
 namespace Vex::UnitTest {
@@ -57,6 +58,7 @@ void ReleaseCheatTool::Awake() {
     debugRun_ = prefsData->isEnabled();
     if (debugRun_) prefsData->SetEnabled(false);
     engine::Log::SetEnabled(debugRun_);
+    SetDebugRun(debugRun_);
     SetCodeFieldVisible(false);
 }
 

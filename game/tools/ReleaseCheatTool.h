@@ -1,7 +1,7 @@
 #pragma once
 // The hidden way into one debug run of a release build: a tap pattern on two hidden targets
 // opens a code field; the access code arms a flag that the next launch reads, clears, and turns
-// into a run with the log (and with it the test controls) switched on.
+// into a run with the log and the test controls switched on.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DBController.h"
 #include "game/gameplay/ButtonBuyCharacterHandler.h"
+#include "game/tools/DebugMode.h"
 #include "game/ui/CoinFormatter.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/LevelMapBar.h"
@@ -27,9 +28,9 @@ void OpenPopup(IPopup* popup, const std::any& data = {}) {
 }  // namespace
 
 void UIController::Start() {
-    // Read once: switching the log on later does not bring the debug group back.
+    // Read once: a run that becomes a debug run later does not bring the group back.
     if (engine::GameObject* cheats = refs.groupBtnCheat.get())
-        cheats->SetActive(engine::Log::Enabled());
+        cheats->SetActive(Vex::UnitTest::TestButtonsShown());
 }
 
 void UIController::ImgBlack(engine::Image* image) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,6 +115,69 @@ TEST(PlatformEventFile, ATornLastLineIsEndedOrCutBeforeTheNextRecord) {
         ASSERT_TRUE(file.Append(nlohmann::ordered_json::parse(next)));
         EXPECT_THAT(dir.Lines("events.jsonl"), testing::ElementsAreArray(c.after));
     }
+}
+
+namespace {
+
+// The process may write files no larger than a limit: a disk that fills, then frees space.
+class FileSizeLimit {
+public:
+    FileSizeLimit() : previous_(SIG_DFL) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        // A write past the limit fails with EFBIG instead of ending the process.
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        Lift();
+        std::signal(SIGXFSZ, previous_);
+    }
+    void Set(rlim_t bytes) {
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    void Lift() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int);
+};
+
+}  // namespace
+
+TEST(PlatformEventFile, AFullDiskDropsWholeRecordsLogsOnceAndWritingResumesWhenSpaceReturns) {
+    TempDir dir;
+    const std::string first = R"({"n":1})";
+    const std::string last = R"({"n":4})";
+    EventFile file(dir / "events.jsonl");
+    ASSERT_TRUE(file.Append(nlohmann::ordered_json::parse(first)));
+    engine::LogCapture log;
+    {
+        FileSizeLimit disk;
+        // Room for a few bytes of the next record only: its write is cut short.
+        disk.Set(std::filesystem::file_size(dir / "events.jsonl") + 5);
+        EXPECT_FALSE(file.Append({{"name", std::string(40, 'x')}}));
+        EXPECT_FALSE(file.Append({{"n", 3}}));
+        EXPECT_EQ(tl::test::ReadFile(dir / "events.jsonl"), first + "\n");
+        disk.Lift();
+        EXPECT_TRUE(file.Append(nlohmann::ordered_json::parse(last)));
+    }
+    EXPECT_THAT(dir.Lines("events.jsonl"), ElementsAre(first, last));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("2 records were dropped"));
+}
+
+TEST(PlatformEventFile, ALinkPlantedInPlaceOfTheFileIsNotFollowed) {
+    TempDir dir;
+    dir.Write("outside.txt", "");
+    std::filesystem::create_symlink(dir / "outside.txt", dir / "events.jsonl");
+    engine::LogCapture log;
+    EventFile file(dir / "events.jsonl");
+    EXPECT_FALSE(file.Append({{"n", 1}}));
+    EXPECT_FALSE(file.Append({{"n", 2}}));
+    EXPECT_EQ(tl::test::ReadFile(dir / "outside.txt"), "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.HasError("events.jsonl"));
 }
 
 TEST(PlatformLocalAnalytics, ProgressionNeedsOneToThreeParts) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "platform/Settings.h"
@@ -73,4 +74,44 @@ TEST(PlatformSettings, BadFileIsLoggedWithoutItsSecrets) {
         for (const auto& line : log.Lines())
             EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
     }
+}
+
+// A configured ad unit id goes into every ad event line: only a plain id is taken, from the
+// environment or the file alike; anything else is named by its key and the scene's id kept.
+TEST(PlatformSettings, AConfiguredAdUnitIdIsTakenOnlyWhenItIsAPlainId) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::string fromEnv;  // empty: from the file
+        std::string value;
+        bool taken;
+    };
+    const std::string longest(Settings::kMaxAdUnitIdLength, 'a');
+    const Case cases[] = {
+        {"letters, digits and -_./", "", "ca-app/1234_ab.cd", true},
+        {"from the environment", "env", "Rewarded-2", true},
+        {"as long as allowed", "", longest, true},
+        {"one too long", "", longest + "a", false},
+        {"a quote and a brace", "", "x\",\"ad_type\":\"}", false},
+        {"a newline", "env", "a\nb", false},
+        {"a space", "", "my unit", false},
+        {"not ASCII", "", "unit\xc3\xa9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool env = !c.fromEnv.empty();
+        nlohmann::json file = nlohmann::json::object();
+        if (!env) file[Settings::kAdUnitBanner] = c.value;
+        dir.Write("settings.json", file.dump());
+        ScopedEnv var(Settings::kAdUnitBanner, env ? c.value.c_str() : nullptr);
+        engine::LogCapture log;
+        const std::string id = Settings(dir.Path()).AdUnitId(Settings::kAdUnitBanner, "scene-id");
+        EXPECT_EQ(id, c.taken ? c.value : "scene-id");
+        EXPECT_EQ(log.HasError(Settings::kAdUnitBanner), !c.taken);
+        for (const auto& line : log.Lines())
+            EXPECT_EQ(line.text.find(c.value), std::string::npos) << line.text;
+    }
+    ScopedEnv none(Settings::kAdUnitBanner, nullptr);
+    dir.Write("settings.json", "{}");
+    EXPECT_EQ(Settings(dir.Path()).AdUnitId(Settings::kAdUnitBanner, "scene-id"), "scene-id");
 }

@@ -11,6 +11,7 @@
 #include "game/services/AdsController.h"
 #include "game/services/Services.h"
 #include "game/services/TemplateResources.h"
+#include "game/tools/DebugMode.h"
 #include "platform/EventTimeline.h"
 #include "platform/Settings.h"
 #include "platform/ads/FakeAdMediation.h"
@@ -27,11 +28,14 @@ public:
         std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>(),
         std::shared_ptr<const platform::Settings> settings = nullptr)
         : GameWorld(std::move(store)) {
+        // Each world is a new run: none is a debug run until its unlock decides so.
+        Vex::UnitTest::SetDebugRun(false);
         Vex::Ad::AdsController::onSdkInitialized.Clear();
         TemplateResources::Clear();
         Services::Install({ads, analytics, attribution, review, std::move(settings)});
     }
     ~ServiceWorld() {
+        Vex::UnitTest::SetDebugRun(false);
         Services::Reset();
         TemplateResources::Clear();
         Vex::Ad::AdsController::onSdkInitialized.Clear();

@@ -9,18 +9,22 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/ReleaseCheatState.h"
 #include "game/tools/GlobalCanvas.h"
 #include "tests/support/GameSceneWorld.h"
 
 namespace tl::test {
 namespace {
 
-struct ForcedLog {
-    ForcedLog() { engine::Log::SetForced(true); }
-    ~ForcedLog() {
-        engine::Log::SetForced(false);
-        engine::Log::SetEnabled(was);
-    }
+// A save on which the unlock was armed in the last run: this run is a debug run.
+std::shared_ptr<engine::KeyValueStore> ArmedStore() {
+    auto store = std::make_shared<engine::MemoryStore>();
+    store->Set(ReleaseCheatState::Key(), 1);
+    return store;
+}
+
+struct LogSwitchRestore {
+    ~LogSwitchRestore() { engine::Log::SetEnabled(was); }
     bool was = engine::Log::Enabled();
 };
 
@@ -52,8 +56,8 @@ protected:
         w.Step(2);
     }
 
-    ForcedLog log;
-    GameSceneWorld w;
+    LogSwitchRestore log;
+    GameSceneWorld w{nullptr, ArmedStore()};
     Vex::UnitTest::GlobalCanvas* overlay = nullptr;
 };
 

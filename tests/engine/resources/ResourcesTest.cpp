@@ -115,3 +115,32 @@ TEST(Resources, EmptyRootRestoresTheDefault) {
               env && *env ? std::string(env) : std::string(TL_SOURCE_DIR "/assets/Resources"));
     engine::Resources::SetRoot(previous);
 }
+
+// Every file of a missing or empty folder is missing: the folder is named, once.
+TEST(Resources, AMissingOrEmptyFolderIsNamedOnce) {
+    const std::string previous = engine::Resources::Root();
+    const fs::path base = fs::temp_directory_path() / ("tl-folders-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "empty");
+    std::ofstream(base / "empty" / "notes.txt") << "{}";
+    struct Case {
+        fs::path root;
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{base / "missing", "does not exist"}, Case{base / "empty", "is empty"}}) {
+        SCOPED_TRACE(c.said);
+        engine::LogCapture log;
+        engine::Resources::SetRoot(c.root.string());
+        EXPECT_FALSE(engine::Resources::Exists("lvl_1"));
+        EXPECT_FALSE(engine::Resources::LoadText("lvl_2"));
+        EXPECT_FALSE(engine::Resources::Exists("data_buy_monster"));
+        size_t named = 0;
+        for (const auto& line : log.Lines())
+            named += line.text.find("resource folder " + c.root.string() + " " + c.said) !=
+                     std::string::npos;
+        EXPECT_EQ(named, 1u);
+    }
+    engine::Resources::SetRoot(previous);
+    fs::remove_all(base);
+}

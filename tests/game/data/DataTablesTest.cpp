@@ -73,16 +73,22 @@ TEST(JsonReaderTest, AMissingResourceRaisesTheMessage) {
                  std::runtime_error);
 }
 
-TEST(JsonReaderTest, UnreadableTextIsTheParsersError) {
+TEST(JsonReaderTest, UnreadableTextIsTheParsersErrorNamingTheFile) {
     tl::test::TempDir dir;
     tl::test::WriteFile(dir / "broken.json", "{\"data\":[{\"num\":1,");
     tl::test::WriteFile(dir / "shape.json", R"({"data":{"num":1}})");
     tl::test::WriteFile(dir / "fine.json", R"({"data":[{"num":1,"value":10}]})");
     engine::Resources::SetRoot(dir.Path().string());
-    EXPECT_THROW(JsonReader::ReadDataFromResource<CoinBuyCharacterData>("broken"),
-                 engine::json::JsonError);
-    EXPECT_THROW(JsonReader::ReadDataFromResource<CoinBuyCharacterData>("shape"),
-                 engine::json::JsonError);
+    // A damaged table names its file, not only the line the parser stopped at.
+    for (const char* name : {"broken", "shape"}) {
+        try {
+            JsonReader::ReadDataFromResource<CoinBuyCharacterData>(name);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const engine::json::JsonError& e) {
+            const std::string file = (dir / (std::string(name) + ".json")).string();
+            EXPECT_EQ(std::string(e.what()).rfind(file + ": ", 0), 0u) << e.what();
+        }
+    }
     auto fine = JsonReader::ReadDataFromResource<CoinBuyCharacterData>("fine");
     engine::Resources::SetRoot("");
     ASSERT_EQ(fine.data.size(), 1u);

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/tools/DebugMode.h"
 #include "game/ui/CoinFormatter.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UIController.h"
@@ -96,21 +97,30 @@ TEST_F(HudTest, TheBattleSlideMovesTheSetupControlsAwayInHalfASecondThenShowsThe
     EXPECT_TRUE(bars.gameObject().activeSelf()) << "a second slide shows the bars again";
 }
 
-TEST_F(HudTest, TheDebugGroupFollowsTheLogAsItWasAtStart) {
-    engine::Log::SetEnabled(false);
+TEST_F(HudTest, TheDebugGroupFollowsTheDebugRunAsItWasAtStart) {
+    Vex::UnitTest::SetDebugRun(false);
     Build();
     world.Step(2);
-    engine::Log::SetEnabled(true);
+    Vex::UnitTest::SetDebugRun(true);
     world.Step();
     EXPECT_FALSE(hud->Scene().groupBtnCheat->activeSelf());
-    engine::Log::SetEnabled(false);
+    Vex::UnitTest::SetDebugRun(false);
 }
 
 TEST_F(HudTest, TheDebugGroupShowsInADebugRun) {
-    engine::LogCapture log;  // switches the log on
+    Vex::UnitTest::SetDebugRun(true);
     Build();
     world.Step(2);
     EXPECT_TRUE(hud->Scene().groupBtnCheat->activeSelf());
+    Vex::UnitTest::SetDebugRun(false);
+}
+
+// Printing the log is not a debug run: the group can hand out coins.
+TEST_F(HudTest, TheDebugGroupStaysHiddenWithTheLogOn) {
+    engine::LogCapture log;  // switches the log on
+    Build();
+    world.Step(2);
+    EXPECT_FALSE(hud->Scene().groupBtnCheat->activeSelf());
 }
 
 TEST_F(HudTest, EachDelayedOpenWaitsItsOwnFifthOfASecond) {

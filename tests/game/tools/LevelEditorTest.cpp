@@ -1,6 +1,7 @@
 // The grid level editor: grid and palette layout, painting, and level files on disk.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -363,6 +364,22 @@ TEST(LevelEditorFileTest, StoreAndOpenStayInTheLevelsDirectory) {
     ASSERT_TRUE(JsonFileStore::Store(level, "3"));
     EXPECT_THAT(FilesBelow(dir.Path()), 1u) << "no temporary file is left behind";
     EXPECT_EQ(JsonFileStore::Open<GenerationLevelData>("lvl_3"), level);
+    JsonFileStore::SetLevelsDirectory({});
+}
+
+// A saved level is a file like the shipped ones beside it: readable by everyone the umask lets.
+TEST(LevelEditorFileTest, ASavedLevelHasTheModeOfTheShippedFiles) {
+    tl::test::TempDir dir;
+    JsonFileStore::SetLevelsDirectory(dir.Path());
+    const mode_t before = ::umask(0);
+    for (const auto& [mask, mode] : {std::pair<mode_t, fs::perms>{022, fs::perms(0644)},
+                                     {002, fs::perms(0644)},
+                                     {077, fs::perms(0600)}}) {
+        ::umask(mask);
+        ASSERT_TRUE(JsonFileStore::Store(GenerationLevelData{{{0, 0, 2, 1}}}, "5"));
+        EXPECT_EQ(fs::status(dir.Path() / "lvl_5.json").permissions(), mode) << std::oct << mask;
+    }
+    ::umask(before);
     JsonFileStore::SetLevelsDirectory({});
 }
 

@@ -8,6 +8,7 @@
 #include "game/services/GameAnalyticRemoteTestItem.h"
 #include "game/services/GameAnalyticRemoteTestUI.h"
 #include "game/services/TemplateResources.h"
+#include "game/tools/DebugMode.h"
 #include "game/tools/GlobalCanvas.h"
 #include "tests/support/ToolsWorld.h"
 
@@ -31,10 +32,10 @@ void RegisterRemoteScreen() {
         }));
 }
 
-// The overlay in a run whose log switch the unlock has already set.
+// The overlay in a run that the unlock has already decided.
 struct OverlayRun {
     explicit OverlayRun(bool debug) {
-        engine::Log::SetEnabled(debug);
+        Vex::UnitTest::SetDebugRun(debug);
         overlay = &content::tools::BuildGlobalCanvas();
         world.Step();
     }
@@ -43,13 +44,13 @@ struct OverlayRun {
     GlobalCanvas* overlay = nullptr;
 };
 
-TEST(TestCanvasTest, ButtonsFollowTheLogSwitchReadOnceAtStart) {
+TEST(TestCanvasTest, ButtonsFollowTheDebugRunReadOnceAtStart) {
     for (bool debug : {false, true}) {
         SCOPED_TRACE(debug);
         OverlayRun run(debug);
         EXPECT_EQ(run.overlay->testBtn->activeSelf(), debug);
         EXPECT_EQ(run.overlay->remoteValueBtn->activeSelf(), debug);
-        engine::Log::SetEnabled(!debug);
+        Vex::UnitTest::SetDebugRun(!debug);
         run.world.Step(2);
         EXPECT_EQ(run.overlay->testBtn->activeSelf(), debug) << "read once, when it starts";
     }
