@@ -21,6 +21,11 @@ using engine::GameObject;
 using namespace content::overlays;
 
 constexpr glm::vec2 kTapSize{160.0f, 160.0f};
+// The tap targets lie under every control, so each sits where the heads-up display leaves the
+// top edge free: the left one beside the settings button (which fills the very corner), before
+// the coin bar; the right one in the corner itself.
+constexpr glm::vec2 kTapLeftPosition{185.0f, 0.0f};
+constexpr glm::vec2 kTapRightPosition{0.0f, 0.0f};
 // The test buttons sit at the right edge over the enemy's half of the board, where the heads-up
 // display has no control and no drag ever goes (the buy and play buttons are at the bottom, the
 // cheat buttons at the left).
@@ -29,9 +34,10 @@ constexpr glm::vec2 kTestButtonSize{370.0f, 100.0f};
 constexpr glm::vec2 kTestSuitPosition{-15.0f, 300.0f};
 constexpr glm::vec2 kRemoteValuePosition{-15.0f, 180.0f};
 
-void TapTarget(const char* name, GameObject& canvas, glm::vec2 corner, int button) {
+void TapTarget(const char* name, GameObject& canvas, glm::vec2 corner, glm::vec2 position,
+               int button) {
     // Invisible, but still a press target.
-    engine::Image& image = Box(name, canvas, corner, {0, 0}, kTapSize, Color(0, 0, 0, 0));
+    engine::Image& image = Box(name, canvas, corner, position, kTapSize, Color(0, 0, 0, 0));
     image.gameObject().AddComponent<engine::Button>().AddListener(
         [button] {
             if (auto* t = Vex::UnitTest::ReleaseCheatTool::Living()) t->OnEnabledCheatClick(button);
@@ -63,8 +69,8 @@ Vex::UnitTest::ReleaseCheatTool& BuildReleaseCheatTool(GameObject& canvas) {
     GameObject& go = GameObject::Create("ReleaseCheatTool");
     go.SetActive(false);
     auto& tool = go.AddComponent<Vex::UnitTest::ReleaseCheatTool>();
-    TapTarget(kCheatTapLeft, canvas, {0, 1}, 0);
-    TapTarget(kCheatTapRight, canvas, {1, 1}, 1);
+    TapTarget(kCheatTapLeft, canvas, {0, 1}, kTapLeftPosition, 0);
+    TapTarget(kCheatTapRight, canvas, {1, 1}, kTapRightPosition, 1);
     tool.inputCode = &CodeField(canvas);
     go.SetActive(true);
     return tool;

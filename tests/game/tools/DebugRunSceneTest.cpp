@@ -4,15 +4,19 @@
 
 #include <memory>
 
+#include "content/tools/DebugTools.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/MemoryStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "game/data/ReleaseCheatState.h"
 #include "game/tools/DebugMode.h"
 #include "game/tools/GlobalCanvas.h"
 #include "game/tools/ReleaseCheatTool.h"
 #include "tests/support/GameSceneWorld.h"
+#include "tests/support/ToolsWorld.h"
 
 namespace tl::test {
 namespace {
@@ -40,7 +44,9 @@ std::shared_ptr<engine::KeyValueStore> Store(bool armed) {
 }
 
 struct GameRun {
-    GameRun(bool forcedLog, bool armed) : log(forcedLog), w(nullptr, Store(armed)) {
+    GameRun(bool forcedLog, bool armed) : GameRun(forcedLog, Store(armed)) {}
+    GameRun(bool forcedLog, std::shared_ptr<engine::KeyValueStore> store)
+        : log(forcedLog), w(nullptr, std::move(store)) {
         launched = w.Launch();
         overlay = engine::FindObjectOfType<Vex::UnitTest::GlobalCanvas>();
         cheats = w.ui().Scene().groupBtnCheat.get();
@@ -104,6 +110,45 @@ TEST(DebugRunSceneTest, AnArmedRunLogsFromTheStartOfTheFirstScene) {
         EXPECT_EQ(run.w.runtime().FindObjectsOfType<Vex::UnitTest::ReleaseCheatTool>(true).size(),
                   1u);
     }
+}
+
+// The whole unlock as a tester does it: the pattern on the game screen's hidden corners and the
+// code typed in, then the next launch is the debug run, from its first scene on.
+TEST(DebugRunSceneTest, ThePatternAndCodeOnTheGameScreenMakeTheNextLaunchADebugRun) {
+    constexpr const char* kCode = "Tl7x9Qm2Vb4Kp8Rz3Hn5W";
+    AccessCodeEnvGuard env;
+    auto store = Store(false);
+    {
+        StartingLog log(false);
+        GameSceneWorld w(SettingsWithCode(kCode), store);
+        ASSERT_TRUE(w.Launch());
+        // Past the tutorial, whose cover takes every press.
+        w.StartWithBoard({{6, 2, 1, 0}});
+        auto* tool = Vex::UnitTest::ReleaseCheatTool::Living();
+        ASSERT_NE(tool, nullptr);
+        for (int t : tool->tapSequence) {
+            engine::GameObject* target = engine::GameObject::Find(
+                t == 0 ? content::tools::kCheatTapLeft : content::tools::kCheatTapRight);
+            ASSERT_NE(target, nullptr);
+            w.Click(*target, 1);
+        }
+        ASSERT_TRUE(tool->sequenceDone) << "the pattern reached " << tool->tapIndex;
+        ASSERT_NE(tool->inputCode.get(), nullptr);
+        EXPECT_TRUE(tool->inputCode->gameObject().activeInHierarchy());
+        for (const char* c = kCode; *c; ++c) {
+            engine::EventSystem::FeedText(std::string(1, *c));
+            w.Step();
+        }
+        EXPECT_EQ(store->Get(ReleaseCheatState::Key(), -1), 1);
+        EXPECT_FALSE(Vex::UnitTest::IsDebugRun()) << "armed changes nothing in this run";
+    }
+    engine::LogCapture lines;
+    GameRun next(/*forcedLog=*/false, store);
+    ASSERT_TRUE(next.launched);
+    EXPECT_TRUE(Vex::UnitTest::IsDebugRun());
+    EXPECT_TRUE(lines.Contains("Ad SDK key is not configured"));
+    EXPECT_TRUE(next.cheats->activeInHierarchy());
+    EXPECT_EQ(store->Get(ReleaseCheatState::Key(), -1), 0);
 }
 
 }  // namespace
