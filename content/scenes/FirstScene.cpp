@@ -6,7 +6,6 @@
 #include "content/art/PixelCanvas.h"
 #include "content/scenes/LongLivedServices.h"
 #include "content/scenes/SceneWidgets.h"
-#include "content/tools/DebugTools.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSettings.h"
@@ -100,17 +99,13 @@ NetworkChecker& BuildNetworkChecker() {
 }
 
 void BuildFirstScene() {
+    BuildLongLivedServices();
     engine::RenderSettings::backgroundColor = Color(0.07f, 0.09f, 0.17f);
     GameObject& canvasObject = engine::ui::CreateElement("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
     GameObject& background = engine::ui::CreateElement("Background", &canvasObject);
     background.GetComponent<engine::RectTransform>()->Stretch();
     background.AddComponent<engine::Image>().sprite = Backdrop();
-    // The debug unlock decides the run before any service wakes, so a debug run logs the ad,
-    // consent and remote-configuration lines of its start. It persists; the game scene's copy
-    // hands it that scene's tap targets and code field.
-    tools::BuildReleaseCheatTool(canvasObject);
-    BuildLongLivedServices();
 
     GameObject& crest = Element("Crest", canvasObject, {0.5f, 0.5f}, {0, 260}, {260, 260});
     crest.AddComponent<engine::Image>().sprite = art::ArtLibrary::Sprite("Sword", 260);

@@ -183,9 +183,9 @@ GameSceneParts BuildGameScene() {
     GameObject& canvas = engine::ui::CreateElement("Canvas");
     canvas.AddComponent<engine::Canvas>();
     // The hidden debug unlock goes under everything else, so its tap targets take only presses
-    // that no control of the screen wants. The first scene's unlock has decided the run; this
-    // copy hands it these targets and field (and decides only when the game opens here directly),
-    // before the test overlay and the heads-up display start and read the decision.
+    // that no control of the screen wants. The long-lived services' unlock has decided the run;
+    // this copy hands it these targets and field, before the test overlay and the heads-up
+    // display start and read the decision.
     tools::BuildReleaseCheatTool(canvas);
     tools::BuildGlobalCanvas();
     UIController& hud = ui::BuildHud(canvas, &gamePlay);

@@ -10,6 +10,7 @@
 #include "game/services/GameAnalyticController.h"
 #include "game/services/InAppReviewController.h"
 #include "game/services/Services.h"
+#include "game/tools/ReleaseCheatTool.h"
 #include "platform/Settings.h"
 
 namespace content {
@@ -43,6 +44,11 @@ void BuildAdsController() {
 }  // namespace
 
 void BuildLongLivedServices() {
+    // The debug unlock decides the run before any service wakes, so a debug run logs the ad,
+    // consent and remote-configuration lines of its start, whichever scene opens first. It
+    // persists; a scene's own copy hands it that scene's tap targets and code field.
+    if (!Vex::UnitTest::ReleaseCheatTool::Living())
+        GameObject::Create("ReleaseCheatTool").AddComponent<Vex::UnitTest::ReleaseCheatTool>();
     tools::RegisterServiceScreens();
     if (!DBController::Instance()) {
         auto& db = GameObject::Create("DBController").AddComponent<DBController>();

@@ -112,6 +112,16 @@ TEST(DebugRunSceneTest, AnArmedRunLogsFromTheStartOfTheFirstScene) {
     }
 }
 
+TEST(DebugRunSceneTest, AnArmedRunOpenedOnTheGameSceneLogsFromItsStartToo) {
+    engine::LogCapture lines;
+    StartingLog log(false);
+    GameSceneWorld w(nullptr, Store(true));
+    w.Load();
+    EXPECT_TRUE(lines.Contains("Ad SDK key is not configured"));
+    EXPECT_TRUE(Vex::UnitTest::IsDebugRun());
+    EXPECT_TRUE(w.ui().Scene().groupBtnCheat->activeInHierarchy());
+}
+
 // The whole unlock as a tester does it: the pattern on the game screen's hidden corners and the
 // code typed in, then the next launch is the debug run, from its first scene on.
 TEST(DebugRunSceneTest, ThePatternAndCodeOnTheGameScreenMakeTheNextLaunchADebugRun) {
