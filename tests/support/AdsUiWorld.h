@@ -31,7 +31,6 @@ public:
         // Position 1 holds level 2: the offer reads rows by position.
         CoinTables::levelCoinData.data = {{1, 100, 10}, {2, 250, 10}, {3, 400, 10}};
         CoinTables::isLoaded = true;
-        CoinTables::pastEndLogged = false;
         Spawn<Vex::Analytic::GameAnalyticController>("Analytics",
                                                      [](auto& c) { c.SetDontDestroyOnLoad(true); });
         Spawn<Vex::Ad::AdsController>("Ads", [](auto& c) {

@@ -27,14 +27,7 @@ public:
         std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>(),
         std::shared_ptr<const platform::Settings> settings = nullptr)
         : GameWorld(std::move(store)) {
-        Vex::Ad::AdsController::onSdkInitialized.Clear();
-        TemplateResources::Clear();
         Services::Install({ads, analytics, attribution, review, std::move(settings)});
-    }
-    ~ServiceWorld() {
-        Services::Reset();
-        TemplateResources::Clear();
-        Vex::Ad::AdsController::onSdkInitialized.Clear();
     }
 
     template <class T>

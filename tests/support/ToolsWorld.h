@@ -37,10 +37,7 @@ private:
 };
 
 // Restores the engine's log switch, which the unlock sets when it wakes.
-struct LogSwitchGuard {
-    bool was = engine::Log::Enabled();
-    ~LogSwitchGuard() { engine::Log::SetEnabled(was); }
-};
+using LogSwitchGuard = engine::Log::Scope;
 
 // Settings whose settings.json holds the access code ("" writes no file).
 inline std::shared_ptr<const platform::Settings> SettingsWithCode(const std::string& code) {

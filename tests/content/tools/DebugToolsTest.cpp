@@ -17,11 +17,7 @@ namespace {
 
 struct ForcedLog {
     ForcedLog() { engine::Log::SetForced(true); }
-    ~ForcedLog() {
-        engine::Log::SetForced(false);
-        engine::Log::SetEnabled(was);
-    }
-    bool was = engine::Log::Enabled();
+    engine::Log::Scope restore;  // taken before the switch is forced
 };
 
 engine::Rect ScreenRectOf(engine::Component& c) {

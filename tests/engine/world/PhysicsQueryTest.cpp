@@ -137,7 +137,6 @@ INSTANTIATE_TEST_SUITE_P(World, WorldRaycastKinds, ::testing::ValuesIn(kRayCases
 
 class WorldRaycast : public ::testing::Test {
 protected:
-    void TearDown() override { Layers::ResetNames(); }
     tl::test::World world;
 };
 

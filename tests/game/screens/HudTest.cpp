@@ -103,7 +103,6 @@ TEST_F(HudTest, TheDebugGroupFollowsTheLogAsItWasAtStart) {
     engine::Log::SetEnabled(true);
     world.Step();
     EXPECT_FALSE(hud->Scene().groupBtnCheat->activeSelf());
-    engine::Log::SetEnabled(false);
 }
 
 TEST_F(HudTest, TheDebugGroupShowsInADebugRun) {
