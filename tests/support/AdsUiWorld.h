@@ -42,11 +42,6 @@ public:
         ads->CompleteLoad(kRewardUnit);
         runtime().RegisterScene("Game", [this] { Build(); });
     }
-    ~AdsUiWorld() {
-        CoinTables::levelCoinData.data.clear();
-        CoinTables::isLoaded = false;
-    }
-
     void Remote(bool fly, int theme, int numFly) {
         analytics->SetRemoteValue("fly_ads", fly ? "true" : "false");
         analytics->SetRemoteValue("theme_game", std::to_string(theme));

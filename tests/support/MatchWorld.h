@@ -55,12 +55,6 @@ public:
         ads->CompleteLoad(kInter);
         ads->CompleteLoad(kReward);
     }
-    ~MatchWorld() {
-        CoinTables::levelCoinData.data.clear();
-        CoinTables::coinBuyCharacterData.data.clear();
-        CoinTables::isLoaded = false;
-    }
-
     // Builds the scene; its components start on the next Step.
     void Open() { runtime().LoadSceneNow(GamePlayController::kGameSceneName); }
     // Builds the scene and runs its start.
