@@ -37,9 +37,6 @@ public:
     static constexpr const char* kReward = "reward-1";
 
     explicit MatchWorld(MatchOptions options = {}) : options_(options) {
-        CoinTables::levelCoinData.data.clear();
-        CoinTables::coinBuyCharacterData.data.clear();
-        CoinTables::isLoaded = false;
         runtime().RegisterScene(GamePlayController::kGameSceneName, [this] { Build(); });
         // The long-lived services, as the first scene leaves them: awake and kept.
         Spawn<Vex::Ad::AdsController>("Ads", [](Vex::Ad::AdsController& c) {
