@@ -1,19 +1,16 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
-namespace {
-std::shared_ptr<AudioBackend>& Slot() {
-    static std::shared_ptr<AudioBackend> slot = std::make_shared<NullAudioBackend>();
-    return slot;
-}
-}  // namespace
 
 AudioBackend& Audio::backend() {
-    return *Slot();
+    if (!engineContext.audio) engineContext.audio = std::make_shared<NullAudioBackend>();
+    return *engineContext.audio;
 }
 
 void Audio::SetBackend(std::shared_ptr<AudioBackend> backend) {
-    Slot() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();
+    engineContext.audio = std::move(backend);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// The process's audio backend; the null one until the window (or a test) sets another.
+// The process's audio backend (kept in the engine context); the null one until the window (or
+// a test) sets another, and again from each new runtime on.
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"

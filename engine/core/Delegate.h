@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SafeCall.h"
 
 namespace engine {
 
@@ -128,8 +129,8 @@ public:
     size_t Count() const { return list_.size(); }
     bool Empty() const { return list_.empty(); }
 
-    // Each listener runs through `call` (normally a SafeCall wrapper) so one failure does not stop
-    // the others.
+    // Each listener runs through `call`, a SafeCall wrapper naming the boundary for the log, so
+    // one failure does not stop the others.
     template <class Call>
     void InvokeWith(Call&& call, A... args) {
         Prune();
@@ -140,8 +141,9 @@ public:
         }
         Prune();
     }
+    // As InvokeWith, under a boundary of its own name.
     void Invoke(A... args) {
-        InvokeWith([](auto&& f) { f(); }, args...);
+        InvokeWith([](auto&& f) { SafeCall("Listener", f); }, args...);
     }
 
 private:

@@ -1,17 +1,22 @@
 #pragma once
 // The engine's process-wide state in one place: the current runtime, the frame clock, the
-// pointer, the screen size, the render quality, the application's frame cap and the predicate a
-// routine's wait is parked in. The static facades (Runtime::Current, Time, Input, Screen,
-// QualitySettings, Application) read and write it; each new runtime resets it whole, so a
-// fixture needs no reset of its own.
+// pointer, the screen size, the render quality, the application's frame cap, the audio backend,
+// the layer names and the predicate a routine's wait is parked in. The static facades
+// (Runtime::Current, Time, Input, Screen, QualitySettings, Application, Audio, Layers) read and
+// write it; each new runtime resets
+// it whole, so a fixture needs no reset of its own.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <glm/glm.hpp>
+#include <memory>
+#include <string>
 
 namespace engine {
 
 class Runtime;
+class AudioBackend;
 
 struct PointerState {
     bool down = false;         // pressed this frame
@@ -49,6 +54,8 @@ struct EngineContext {
     Display screen;
     int qualityLevel = 2;
     int targetFrameRate = -1;  // the windowed loop's cap; 0 or less means its default
+    std::array<std::string, 32> layerNames{"Default"};  // only layer 0 is named at start
+    std::shared_ptr<AudioBackend> audio;                // null: a silent one is made on first use
     std::function<bool()> parkedPredicate;
 
     // Back to the state of a fresh process.

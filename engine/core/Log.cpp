@@ -26,7 +26,7 @@ void Log::Write(LogLevel level, const std::string& message) {
     std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
 }
 
-LogCapture::LogCapture() : wasEnabled_(Log::Enabled()) {
+LogCapture::LogCapture() {
     Log::SetEnabled(true);
     Log::SetSink([this](LogLevel level, const std::string& text) {
         lines_.push_back({level, text});
@@ -35,7 +35,6 @@ LogCapture::LogCapture() : wasEnabled_(Log::Enabled()) {
 
 LogCapture::~LogCapture() {
     Log::SetSink(nullptr);
-    Log::SetEnabled(wasEnabled_);
 }
 
 bool LogCapture::Contains(std::string_view text) const {

@@ -1,6 +1,8 @@
 #pragma once
 // The engine log. Off by default outside debug runs: the switch silences info and warnings,
-// never errors. Tests capture lines through a sink.
+// never errors. Tests capture lines through a sink. The switches live outside the engine
+// context: the command line sets them before any runtime exists and a capture may span several
+// runtimes, so a Scope, not a new runtime, puts them back.
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +41,22 @@ public:
     static void SetSink(Sink sink);
     static void Write(LogLevel level, const std::string& message);
 
+    // Both switches as they were when the scope began, once it ends.
+    class Scope {
+    public:
+        Scope() = default;
+        ~Scope() {
+            forced_ = forced;
+            enabled_ = enabled;
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        bool enabled = enabled_;
+        bool forced = forced_;
+    };
+
 private:
     static inline bool enabled_ = false;
     static inline bool forced_ = false;
@@ -63,8 +81,8 @@ public:
     void Clear() { lines_.clear(); }
 
 private:
+    Log::Scope switches_;
     std::vector<Line> lines_;
-    bool wasEnabled_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -9,12 +10,7 @@ namespace engine {
 namespace {
 
 std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = [] {
-        std::array<std::string, Layers::kCount> n;
-        n[0] = "Default";
-        return n;
-    }();
-    return names;
+    return engineContext.layerNames;
 }
 
 template <class It>
@@ -49,12 +45,6 @@ const std::string& Layers::LayerToName(int index) {
     static const std::string none;
     if (index < 0 || index >= kCount) return none;
     return Names()[size_t(index)];
-}
-
-void Layers::ResetNames() {
-    auto& names = Names();
-    for (auto& n : names) n.clear();
-    names[0] = "Default";
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {

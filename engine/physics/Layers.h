@@ -1,5 +1,6 @@
 #pragma once
-// The 32 object layers by name, and masks built from those names.
+// The 32 object layers by name (kept in the engine context: each new runtime starts with only
+// layer 0, "Default", named), and masks built from those names.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,8 +17,6 @@ public:
     static int NameToLayer(std::string_view name);
     // Empty for an unnamed layer or an index outside 0..31.
     static const std::string& LayerToName(int index);
-    // Back to the start-up table: only layer 0, "Default", is named.
-    static void ResetNames();
 };
 
 // A set of layers as bits; converts to and from the plain int the queries take.

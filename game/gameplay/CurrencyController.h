@@ -12,8 +12,7 @@ struct CoinTables {
     static inline LevelCoinData& levelCoinData = runState.coins.levelCoinData;
     static inline CoinBuyCharacterData& coinBuyCharacterData = runState.coins.coinBuyCharacterData;
     static inline bool& isLoaded = runState.coins.isLoaded;
-
-    static inline bool pastEndLogged = false;
+    static inline bool& pastEndLogged = runState.coins.pastEndLogged;
 
     // Reads both tables the first time in a run; a missing or unreadable table is logged and
     // left empty, and is not tried again. Every lookup below loads them first, so no price or

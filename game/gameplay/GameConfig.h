@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/gameplay/RunState.h"
+
 // Game-wide constants, and the two counters of the tutorial's harmless first hits, which live
-// for the whole run of the application (never reset, never saved).
+// for the whole run of the application (in RunState, never saved).
 struct GameConfig {
     static constexpr float AttackInterval = 1.0f;
     static constexpr float MeleeMoveSpeed = 1.8f;
@@ -10,6 +12,6 @@ struct GameConfig {
     static constexpr int CheatSpawnCount = 1;
     static constexpr float ProjectileSpeed = 5.0f;
 
-    static inline int TutorialLongHitCount = 0;
-    static inline int TutorialShortHitCount = 0;
+    static inline int& TutorialLongHitCount = runState.tutorial.longHitCount;
+    static inline int& TutorialShortHitCount = runState.tutorial.shortHitCount;
 };

@@ -605,11 +605,15 @@ bool GamePlayController::InTutorial() const {
     return db->STAGE_TUTORIAL() < static_cast<int>(tutorial->LstTutorialStep().size()) - 1;
 }
 
-CharacterBase* GamePlayController::SpawnPlayerUnitOn(Block& cell, CharacterRange kind, int level) {
+CharacterBase* GamePlayController::SpawnPlayerUnitOn(Block& cell, CharacterRange kind, int level,
+                                                     Placement placement) {
     CharacterFactory* factory = FactoryOf(kind, level);
     if (!factory) return nullptr;
     CharacterBase& unit = factory->Create();
-    PutOnCell(unit, cell, Team::TeamB);
+    if (placement == Placement::Logged)
+        PlacePlayerCharacter(unit, cell.Row(), cell.Col());
+    else
+        PutOnCell(unit, cell, Team::TeamB);
     BoardDataUtils::SetBlockData(cell.Row(), cell.Col(), level, static_cast<int>(kind));
     return &unit;
 }
@@ -634,10 +638,11 @@ void GamePlayController::SpawnLongCharacters(int count) {
     SpawnOnFreeCells(CharacterRange::Long, count);
 }
 
-void GamePlayController::SpawnOnFreeCells(CharacterRange kind, int count) {
+void GamePlayController::SpawnOnFreeCells(CharacterRange kind, int count, int level,
+                                          Placement placement) {
     int placed = 0;
     for (Block* cell : FreePlayerCells(kind)) {
-        if (placed >= count || !SpawnPlayerUnitOn(*cell, kind, 1)) return;
+        if (placed >= count || !SpawnPlayerUnitOn(*cell, kind, level, placement)) return;
         ++placed;
     }
 }
@@ -740,19 +745,12 @@ void GamePlayController::OnCheatSpawnCharacterLongOnBoardClick(int level) {
 }
 
 void GamePlayController::SpawnCheat(CharacterRange kind, int level) {
-    CharacterFactory* factory = FactoryOf(kind, level);
-    if (!factory) {
+    if (!FactoryOf(kind, level)) {
         engine::Log::Warning("GamePlayController: no unit of level {0} to spawn", level);
         return;
     }
     const auto saved = DBController::SaveTogether();
-    int placed = 0;
-    for (Block* cell : FreePlayerCells(kind)) {
-        if (placed >= GameConfig::CheatSpawnCount) return;
-        PlacePlayerCharacter(factory->Create(), cell->Row(), cell->Col());
-        BoardDataUtils::SetBlockData(cell->Row(), cell->Col(), level, static_cast<int>(kind));
-        ++placed;
-    }
+    SpawnOnFreeCells(kind, GameConfig::CheatSpawnCount, level, Placement::Logged);
 }
 
 void GamePlayController::OnCheatAdd1BCoins() {

@@ -166,11 +166,15 @@ private:
     void SpawnTeam(const DBBoard& board, bool enemy);
     void Buy(CharacterRange kind);
     void Reward(CharacterRange kind);
+    // Logged: through PlacePlayerCharacter and its log lines, as the test hooks place.
+    enum class Placement { Quiet, Logged };
     // Places a new unit of that kind and level on `cell` for the player and saves the cell; the
     // unit, or null (and nothing placed) without a factory.
-    CharacterBase* SpawnPlayerUnitOn(Block& cell, CharacterRange kind, int level);
-    // Up to `count` level-1 units on the free cells in their kind's order.
-    void SpawnOnFreeCells(CharacterRange kind, int count);
+    CharacterBase* SpawnPlayerUnitOn(Block& cell, CharacterRange kind, int level,
+                                     Placement placement = Placement::Quiet);
+    // Up to `count` units of that level on the free cells in their kind's order.
+    void SpawnOnFreeCells(CharacterRange kind, int count, int level = 1,
+                          Placement placement = Placement::Quiet);
     void SpawnCheat(CharacterRange kind, int level);
     void RemoveMergedPair(Block& origin, Block& target, CharacterBase& targetUnit,
                           CharacterBase& originUnit);

@@ -2,17 +2,13 @@
 
 #include <utility>
 
+#include "game/gameplay/RunState.h"
 #include "platform/vibrator/IVibrator.h"
 
 namespace {
-struct State {
-    Vibration::Source source;
-    std::shared_ptr<platform::vibrator::IVibrator> service;
-    bool fetched = false;
-};
+using State = RunState::Vibrator;
 State& Current() {
-    static State state;
-    return state;
+    return runState.vibrator;
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "game/data/Singleton.h"
+#include "game/gameplay/RunState.h"
 #include "game/services/AdsDataStore.h"
 #include "platform/Listeners.h"
 #include "platform/ads/AdTypes.h"
@@ -40,7 +41,7 @@ public:
     bool doNotSell = false;
 
     // Runs once the ad units are set up.
-    static inline platform::Listeners<> onSdkInitialized;
+    static inline platform::Listeners<>& onSdkInitialized = runState.adsSdkInitialized;
 
     // `onClosed` runs when the ad is dismissed, or at once when no interstitial is ready; never
     // in no-ads mode.

@@ -1,28 +1,15 @@
 #include "game/services/TemplateResources.h"
 
-#include <map>
-
-namespace {
-
-std::map<std::string, engine::TemplateRef>& Registry() {
-    static std::map<std::string, engine::TemplateRef> registry;
-    return registry;
-}
-
-}  // namespace
+#include "game/gameplay/RunState.h"
 
 void TemplateResources::Register(const std::string& name, engine::TemplateRef tmpl) {
     if (tmpl)
-        Registry()[name] = std::move(tmpl);
+        runState.templates[name] = std::move(tmpl);
     else
-        Registry().erase(name);
+        runState.templates.erase(name);
 }
 
 engine::TemplateRef TemplateResources::Find(const std::string& name) {
-    auto it = Registry().find(name);
-    return it == Registry().end() ? nullptr : it->second;
-}
-
-void TemplateResources::Clear() {
-    Registry().clear();
+    auto it = runState.templates.find(name);
+    return it == runState.templates.end() ? nullptr : it->second;
 }

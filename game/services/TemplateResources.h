@@ -9,5 +9,4 @@ class TemplateResources {
 public:
     static void Register(const std::string& name, engine::TemplateRef tmpl);
     static engine::TemplateRef Find(const std::string& name);
-    static void Clear();
 };

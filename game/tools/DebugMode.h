@@ -3,6 +3,8 @@
 // A developer build shows them always; any other build only in the debug run that the unlock
 // decides once, when it wakes. Printing the log (--debug-log) shows none of them: the group can
 // hand out coins. Screens read it once, when they start.
+#include "game/gameplay/RunState.h"
+
 namespace Vex::UnitTest {
 
 #ifdef TL_DEVELOPER_BUILD
@@ -11,16 +13,12 @@ inline constexpr bool kDeveloperBuild = true;
 inline constexpr bool kDeveloperBuild = false;
 #endif
 
-namespace detail {
-inline bool debugRun = false;
-}  // namespace detail
-
 // Set by the unlock when it decides the run.
 inline void SetDebugRun(bool on) {
-    detail::debugRun = on;
+    runState.debugRun = on;
 }
 inline bool IsDebugRun() {
-    return detail::debugRun;
+    return runState.debugRun;
 }
 
 inline bool TestButtonsShown() {

@@ -1,11 +1,8 @@
 #include "game/ui/NewCharacterPopup.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/data/DBController.h"
 #include "game/services/Services.h"
-#include "game/ui/UnitPopupView.h"
 #include "game/units/CharacterBase.h"
 #include "platform/attribution/IAttribution.h"
 
@@ -30,20 +27,9 @@ CharacterBase* UnitOf(const std::any& data) {
 
 }  // namespace
 
-void NewCharacterPopup::ConfigureScene(const Scene& scene) {
-    txtName = engine::Handle<engine::Text>(scene.txtName);
-    txtHp = engine::Handle<engine::Text>(scene.txtHp);
-    txtAttack = engine::Handle<engine::Text>(scene.txtAttack);
-    imgAvt = engine::Handle<engine::Image>(scene.imgAvt);
-    dataCharacterHalloween = scene.dataCharacterHalloween;
-    dataCharacterOrigin = scene.dataCharacterOrigin;
-}
-
 void NewCharacterPopup::Open(const std::any& data, float duration, engine::Ease ease,
                              std::function<void()> onComplete) {
-    themeGame = unit_popup::CurrentTheme();
-    const auto& table =
-        unit_popup::TableFor(themeGame, dataCharacterHalloween, dataCharacterOrigin);
+    const auto& table = ThemedTable();
     CharacterBase* unit = UnitOf(data);
     DBController* db = DBController::Instance();
     if (!unit || !db) return;
@@ -80,10 +66,5 @@ void NewCharacterPopup::ShowInforCharacter(const CharacterBase& unit,
     const int level = unit.GetLevel();
     const size_t row =
         unit.GetTypeCharacter() == 1 ? size_t(level) + kLongRowOffset : size_t(level) - 1;
-    unit_popup::Fill(unit_popup::Row(table, row), txtName.get(), txtHp.get(), txtAttack.get(),
-                     imgAvt.get());
-}
-
-void NewCharacterPopup::OnCloseClick() {
-    Close(kDuration, kCloseEase, {});
+    ShowRow(table, row);
 }

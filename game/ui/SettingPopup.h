@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/gameplay/RunState.h"
 #include "game/ui/IPopup.h"
 
 namespace engine {
@@ -24,10 +25,8 @@ public:
     };
     void ConfigureScene(const Scene& scene);
 
-    // Openings since the process started; kept across loads of the game scene.
+    // Openings in this run of the game; kept across loads of the game scene.
     static int OpenCount() { return openCount; }
-    // A fresh run of the game, for tests.
-    static void ResetOpenCount() { openCount = 0; }
 
     void Open(const std::any& data, float duration, engine::Ease ease,
               std::function<void()> onComplete) override;
@@ -51,7 +50,7 @@ private:
 
     engine::Handle<SlideBar> sound;
     engine::Handle<SlideBar> vibrate;
-    static inline int openCount = 0;
+    static inline int& openCount = runState.session.settingOpens;
     std::vector<std::string> lstQualityLevel;
     std::vector<engine::Handle<engine::GameObject>> lstTick;
     std::string activePipeline;

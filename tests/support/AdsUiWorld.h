@@ -31,7 +31,6 @@ public:
         // Position 1 holds level 2: the offer reads rows by position.
         CoinTables::levelCoinData.data = {{1, 100, 10}, {2, 250, 10}, {3, 400, 10}};
         CoinTables::isLoaded = true;
-        CoinTables::pastEndLogged = false;
         Spawn<Vex::Analytic::GameAnalyticController>("Analytics",
                                                      [](auto& c) { c.SetDontDestroyOnLoad(true); });
         Spawn<Vex::Ad::AdsController>("Ads", [](auto& c) {
@@ -43,11 +42,6 @@ public:
         ads->CompleteLoad(kRewardUnit);
         runtime().RegisterScene("Game", [this] { Build(); });
     }
-    ~AdsUiWorld() {
-        CoinTables::levelCoinData.data.clear();
-        CoinTables::isLoaded = false;
-    }
-
     void Remote(bool fly, int theme, int numFly) {
         analytics->SetRemoteValue("fly_ads", fly ? "true" : "false");
         analytics->SetRemoteValue("theme_game", std::to_string(theme));

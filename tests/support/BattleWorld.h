@@ -82,11 +82,7 @@ public:
         runtime().LoadSceneNow("Battle");
     }
 
-    ~BattleWorld() {
-        engine::Resources::SetRoot("");
-        CoinTables::levelCoinData.data.clear();
-        CoinTables::isLoaded = false;
-    }
+    ~BattleWorld() { engine::Resources::SetRoot(""); }
 
     engine::di::Container& container() {
         return *dynamic_cast<engine::di::Container*>(runtime().injector());

@@ -47,10 +47,6 @@ public:
         std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>())
         : ServiceWorld(std::move(store), settings) {
         Services::Install({ads, analytics, attribution, review, std::move(settings), reachability});
-        ResetRunTables();
-        engine::Screen::width = 540;
-        engine::Screen::height = 960;
-        engine::Input::Reset();
         engine::Audio::SetBackend(audio);
         Vibration::SetVibrator(vibrator);
         // Drawn once per test process.
@@ -59,19 +55,6 @@ public:
         content::RegisterFirstScene(runtime());
         content::RegisterLoadingScene(runtime(), [] { return false; });
         content::RegisterGameScene(runtime());
-    }
-    ~GameSceneWorld() {
-        ResetRunTables();
-        engine::Input::Reset();
-        Vibration::SetVibrator(nullptr);
-        engine::Audio::SetBackend(nullptr);
-    }
-
-    // Each fixture is a new run of the game: the tables read once per run are read again.
-    static void ResetRunTables() {
-        CoinTables::levelCoinData.data.clear();
-        CoinTables::coinBuyCharacterData.data.clear();
-        CoinTables::isLoaded = false;
     }
 
     // ---- the assembled game

@@ -1,14 +1,12 @@
 #pragma once
-// The test world with the game's process-wide state fresh: a device store installed (in memory
-// unless a test hands in another, e.g. a SqliteStore on a temporary file), the session counters
-// and the event hub empty. The store outlives the runtime, so objects destroyed at teardown can
-// still write.
+// The test world with the game's run state fresh (RunState::Reset) and a device store installed
+// (in memory unless a test hands in another, e.g. a SqliteStore on a temporary file). The run
+// state is reset again after the runtime has gone, so objects destroyed at teardown can still
+// write to the store and reach the services.
 #include <memory>
 
 #include "engine/io/MemoryStore.h"
 #include "game/data/Prefs.h"
-#include "game/gameplay/EventBus.h"
-#include "game/gameplay/GameConfig.h"
 #include "game/gameplay/RunState.h"
 #include "tests/support/World.h"
 
@@ -19,14 +17,8 @@ struct InstalledStore {
     explicit InstalledStore(std::shared_ptr<engine::KeyValueStore> s) : store(std::move(s)) {
         RunState::Reset();
         Prefs::SetStore(store);
-        GameConfig::TutorialLongHitCount = 0;
-        GameConfig::TutorialShortHitCount = 0;
-        EventBus::Clear();
     }
-    ~InstalledStore() {
-        EventBus::Clear();
-        Prefs::SetStore(nullptr);
-    }
+    ~InstalledStore() { RunState::Reset(); }
     std::shared_ptr<engine::KeyValueStore> store;
 };
 }  // namespace detail

@@ -37,9 +37,6 @@ public:
     static constexpr const char* kReward = "reward-1";
 
     explicit MatchWorld(MatchOptions options = {}) : options_(options) {
-        CoinTables::levelCoinData.data.clear();
-        CoinTables::coinBuyCharacterData.data.clear();
-        CoinTables::isLoaded = false;
         runtime().RegisterScene(GamePlayController::kGameSceneName, [this] { Build(); });
         // The long-lived services, as the first scene leaves them: awake and kept.
         Spawn<Vex::Ad::AdsController>("Ads", [](Vex::Ad::AdsController& c) {
@@ -55,12 +52,6 @@ public:
         ads->CompleteLoad(kInter);
         ads->CompleteLoad(kReward);
     }
-    ~MatchWorld() {
-        CoinTables::levelCoinData.data.clear();
-        CoinTables::coinBuyCharacterData.data.clear();
-        CoinTables::isLoaded = false;
-    }
-
     // Builds the scene; its components start on the next Step.
     void Open() { runtime().LoadSceneNow(GamePlayController::kGameSceneName); }
     // Builds the scene and runs its start.

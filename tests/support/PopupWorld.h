@@ -28,12 +28,8 @@ namespace tl::test {
 class PopupWorld : public ServiceWorld {
 public:
     PopupWorld() {
-        engine::Screen::width = 540;
-        engine::Screen::height = 960;
-        engine::Input::Reset();
         engine::Audio::SetBackend(audio);
         engine::ui::Install(runtime());
-        SettingPopup::ResetOpenCount();
         db = &engine::GameObject::Create("DBController").AddComponent<DBController>();
         db->IS_SOUND_ON(true);
         analyticsController =
@@ -46,10 +42,6 @@ public:
         sound = &content::AddAudioController(host);
         host.SetActive(true);
         Step();
-    }
-    ~PopupWorld() {
-        engine::Audio::SetBackend(nullptr);
-        engine::Input::Reset();
     }
 
     // The remote theme the next opening reads.

@@ -23,10 +23,6 @@ public:
         Services::Install(std::move(services));
         engine::Audio::SetBackend(audio);
     }
-    ~SceneWorld() {
-        engine::Audio::SetBackend(nullptr);
-        Services::Reset();
-    }
 
     // A scene with one empty object, so a test can tell it was built.
     void RegisterStub(const std::string& name) {

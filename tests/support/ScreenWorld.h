@@ -37,7 +37,6 @@ public:
                             Entry(SoundName::Coin, "coin")};
             }));
     }
-    ~ScreenWorld() { engine::Audio::SetBackend(nullptr); }
 
     DBController& db() { return *DBController::Instance(); }
     GamePlayController& game() { return *gamePlay; }

@@ -28,17 +28,7 @@ public:
         std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>(),
         std::shared_ptr<const platform::Settings> settings = nullptr)
         : GameWorld(std::move(store)) {
-        // Each world is a new run: none is a debug run until its unlock decides so.
-        Vex::UnitTest::SetDebugRun(false);
-        Vex::Ad::AdsController::onSdkInitialized.Clear();
-        TemplateResources::Clear();
         Services::Install({ads, analytics, attribution, review, std::move(settings)});
-    }
-    ~ServiceWorld() {
-        Vex::UnitTest::SetDebugRun(false);
-        Services::Reset();
-        TemplateResources::Clear();
-        Vex::Ad::AdsController::onSdkInitialized.Clear();
     }
 
     template <class T>

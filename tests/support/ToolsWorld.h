@@ -37,10 +37,7 @@ private:
 };
 
 // Restores the engine's log switch, which the unlock sets when it wakes.
-struct LogSwitchGuard {
-    bool was = engine::Log::Enabled();
-    ~LogSwitchGuard() { engine::Log::SetEnabled(was); }
-};
+using LogSwitchGuard = engine::Log::Scope;
 
 // Settings whose settings.json holds the access code ("" writes no file).
 inline std::shared_ptr<const platform::Settings> SettingsWithCode(const std::string& code) {
@@ -57,15 +54,8 @@ public:
     explicit ToolsWorld(
         std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>(),
         std::shared_ptr<const platform::Settings> settings = nullptr)
-        : ServiceWorld(std::move(store), std::move(settings)), logWasOn_(engine::Log::Enabled()) {
-        engine::Screen::width = 540;
-        engine::Screen::height = 960;
-        engine::Input::Reset();
+        : ServiceWorld(std::move(store), std::move(settings)) {
         engine::ui::Install(runtime());
-    }
-    ~ToolsWorld() {
-        engine::Input::Reset();
-        engine::Log::SetEnabled(logWasOn_);
     }
 
     engine::GameObject& MakeCanvas(const std::string& name = "Canvas") {
@@ -97,9 +87,6 @@ public:
         engine::EventSystem::FeedKey(engine::EventSystem::Key::Backspace);
         Step();
     }
-
-private:
-    bool logWasOn_;
 };
 
 }  // namespace tl::test

@@ -1,7 +1,9 @@
 #pragma once
 // The test world: an engine runtime on a fixed step of 1/64 s (exact in binary), driven frame by
 // frame, and the one finger every fixture drives it with: Tap, Click and Drag go through the
-// pointer snapshot, as the window feeds it. Later layers hang their fakes off it.
+// pointer snapshot, as the window feeds it. Later layers hang their fakes off it. The runtime
+// starts the engine context afresh; the log switches, which outlive runtimes, are put back as
+// they were when the world goes.
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
@@ -10,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -70,6 +73,7 @@ public:
     }
 
 private:
+    engine::Log::Scope logSwitches_;  // declared first, so it ends after everything else
     engine::Runtime runtime_;
 };
 

@@ -23,11 +23,6 @@ std::shared_ptr<engine::KeyValueStore> ArmedStore() {
     return store;
 }
 
-struct LogSwitchRestore {
-    ~LogSwitchRestore() { engine::Log::SetEnabled(was); }
-    bool was = engine::Log::Enabled();
-};
-
 engine::Rect ScreenRectOf(engine::Component& c) {
     return c.GetComponent<engine::RectTransform>()->ScreenRect();
 }
@@ -56,7 +51,7 @@ protected:
         w.Step(2);
     }
 
-    LogSwitchRestore log;
+    engine::Log::Scope log;  // the armed run switches the log on
     GameSceneWorld w{nullptr, ArmedStore()};
     Vex::UnitTest::GlobalCanvas* overlay = nullptr;
 };

@@ -30,7 +30,6 @@ protected:
         source->playOnAwake = false;
         source->SetClip(click);
     }
-    ~AudioSourceTest() override { Audio::SetBackend(nullptr); }
 
     tl::test::World world;
     std::shared_ptr<RecordingAudioBackend> recorder = std::make_shared<RecordingAudioBackend>();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "tests/support/World.h"
 
@@ -46,6 +50,18 @@ TEST(Delegate, MulticastRunsInOrderAndRemovesTheLastMatch) {
     m.Invoke(2);
     EXPECT_EQ(out, (std::vector<std::string>{"A2", "B"}));
     EXPECT_FALSE(m.Remove(D::Bind(&x, &Listener::A)) && m.Remove(D::Bind(&x, &Listener::A)));
+}
+
+TEST(Delegate, AFailingListenerIsLoggedAndTheOthersStillRun) {
+    LogCapture log;
+    std::vector<int> out;
+    MulticastDelegate<void(int)> m;
+    m.Add(Delegate<void(int)>::Lambda([&](int v) { out.push_back(v); }));
+    m.Add(Delegate<void(int)>::Lambda([](int) { throw std::runtime_error("listener failed"); }));
+    m.Add(Delegate<void(int)>::Lambda([&](int v) { out.push_back(v * 10); }));
+    EXPECT_NO_THROW(m.Invoke(3));
+    EXPECT_EQ(out, (std::vector<int>{3, 30}));
+    EXPECT_TRUE(log.HasError("listener failed"));
 }
 
 TEST(Delegate, ListenersMayRemoveThemselvesOrOthersDuringInvoke) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -74,6 +75,51 @@ TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Take(), (V{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
     world.Step();
     EXPECT_EQ(Take(), (V{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+// Noted when the store frees it, which is the last work of a frame.
+class NotesItsFree : public Component {
+public:
+    ~NotesItsFree() override { journal.push_back("free"); }
+};
+
+// One frame holding every kind of work, each noting itself: they run in the order Loop.cpp
+// documents, whatever order they were set up in.
+TEST_F(LifecycleTest, AFrameRunsItsWorkInTheDocumentedOrder) {
+    auto& a = GameObject::Create("a").AddComponent<Recorder>();
+    world.Step();
+    Runtime& rt = world.runtime();
+    const std::pair<Phase, const char*> systems[] = {
+        {Phase::Render, "render"},      {Phase::Animators, "animators"},
+        {Phase::Triggers, "triggers"},  {Phase::Services, "services"},
+        {Phase::UiEvents, "ui events"}, {Phase::Input, "input"},
+    };
+    for (auto [phase, name] : systems) rt.AddSystem(phase, [n = name] { journal.push_back(n); });
+    auto& doomed = GameObject::Create("doomed");
+    doomed.AddComponent<NotesItsFree>();
+    a.onUpdate = [&] {
+        Destroy(doomed);
+        a.onUpdate = nullptr;
+    };
+    a.Invoke([] { journal.push_back("delayed call"); }, 0.0f);
+    a.StartRoutine([]() -> Routine {
+        co_await NextFrame{};
+        journal.push_back("routine");
+    }());
+    float v = 0;
+    rt.tweens().To<float>(
+        a.gameObject().GetInstanceID(), [&] { return v; },
+        [&](const float& x) {
+            v = x;
+            journal.push_back("tween");
+        },
+        1.0f, 10.0f);
+    GameObject::Create("b").AddComponent<Recorder>();
+    Take();
+    world.Step();
+    EXPECT_EQ(Take(), (V{"input", "ui events", "services", "b.Start", "a.Update", "b.Update",
+                         "routine", "delayed call", "triggers", "animators", "tween",
+                         "a.LateUpdate", "b.LateUpdate", "render", "free"}));
 }
 
 TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeBeforeAnyStart) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -127,6 +131,41 @@ TEST_F(RoutineFixture, InvokeRunsOnceWhenDueInOrderAndCanBeCancelled) {
     world.StepSeconds(1);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
     EXPECT_FALSE(owner.IsInvoking());
+}
+
+// The frame's due calls run after its Update and its routines, yet a call of 0 s asked there
+// belongs to the next frame.
+class AsksInUpdate : public Component {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+TEST_F(RoutineFixture, ZeroSecondCallAskedDuringAFrameRunsInTheNextOne) {
+    auto& asker = GameObject::Create("asker").AddComponent<AsksInUpdate>();
+    world.Step();
+    for (const char* from : {"Update", "a routine"}) {
+        SCOPED_TRACE(from);
+        int64_t askedIn = -1, ranIn = -1;
+        auto ask = [&] {
+            askedIn = Time::frameCount;
+            asker.Invoke([&] { ranIn = Time::frameCount; }, 0.0f);
+        };
+        if (std::string(from) == "Update")
+            asker.onUpdate = ask;
+        else
+            asker.StartRoutine([](std::function<void()> f) -> Routine {
+                co_await NextFrame{};
+                f();
+            }(ask));
+        world.Step();
+        ASSERT_NE(askedIn, -1);
+        EXPECT_EQ(ranIn, -1);
+        world.Step();
+        EXPECT_EQ(ranIn, askedIn + 1);
+    }
 }
 
 TEST_F(RoutineFixture, StartOnInactiveOwnerIsRefused) {

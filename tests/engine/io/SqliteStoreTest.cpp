@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <limits>
 #include <optional>
 #include <random>
 #include <thread>
@@ -350,6 +351,42 @@ TEST(SqliteStore, ForeignShapedKvIsMovedAsideAndAFreshStoreStarts) {
         log.Clear();
         EXPECT_EQ(engine::SqliteStore(file).Get("COIN", int64_t{0}), 42);
         EXPECT_FALSE(log.HasError());
+    }
+}
+
+// A row written by hand (or by another version) whose value does not fit the type it is marked
+// with is refused with a warning, and the caller's default stands.
+TEST(SqliteStore, RawInt32RowOutsideItsRangeIsRefusedAndLogged) {
+    struct Row {
+        const char* key;
+        int64_t stored;
+        std::optional<int32_t> read;
+    };
+    const Row rows[] = {
+        {"top", 2147483647, 2147483647},
+        {"bottom", -2147483648LL, std::numeric_limits<int32_t>::min()},
+        {"over", int64_t{1} << 31, std::nullopt},
+        {"under", -(int64_t{1} << 31) - 1, std::nullopt},
+        {"far", int64_t{1} << 40, std::nullopt},
+    };
+    tl::test::TempDir dir;
+    const fs::path file = dir / "store.db";
+    { engine::SqliteStore(file).Set("made", 1); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    for (const Row& r : rows) {
+        // 1 is the file's type code of an int32.
+        const std::string sql = "INSERT INTO kv(key, type, value) VALUES('" + std::string(r.key) +
+                                "', 1, " + std::to_string(r.stored) + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(db);
+    engine::SqliteStore s(file);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        engine::LogCapture log;
+        EXPECT_EQ(s.Get(r.key, 7), r.read.value_or(7));
+        EXPECT_EQ(log.Contains(std::string("ignoring ") + r.key), !r.read.has_value());
     }
 }
 

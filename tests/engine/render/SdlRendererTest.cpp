@@ -33,11 +33,6 @@ protected:
         renderer = sdl::SdlRenderer::Offscreen(64, 48);
         ASSERT_TRUE(renderer);
     }
-    void TearDown() override {
-        Screen::width = screen.x;
-        Screen::height = screen.y;
-    }
-    glm::ivec2 screen{Screen::width, Screen::height};
     tl::test::World world;
     std::unique_ptr<sdl::SdlRenderer> renderer;
 };

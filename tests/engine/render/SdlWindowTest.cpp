@@ -43,15 +43,11 @@ protected:
         if (!video->ok()) GTEST_SKIP() << "no offscreen video driver";
         window = sdl::SdlWindow::Open("test");
         ASSERT_TRUE(window);
-        Input::Reset();
         log = &GameObject::Create("log").AddComponent<FocusLog>();
     }
     void TearDown() override {
         window.reset();
         video.reset();
-        Input::Reset();
-        Screen::width = 540;
-        Screen::height = 960;
     }
     void Send(const SDL_Event& e) { window->HandleEvent(e, world.runtime()); }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/InputField.h"
@@ -144,6 +146,33 @@ TEST_F(UiEvents, ClickHonoursInteractableGroupsAndActivity) {
         Destroy(group);
         world.Step();
     }
+}
+
+// Made by a click, which the UI events phase delivers before the frame's Start walk: it still
+// starts on the next frame, as anything created during a frame does.
+struct NotesItsFrames : Component {
+    std::int64_t startedIn = -1;
+    int updates = 0;
+    void Start() override { startedIn = Time::frameCount; }
+    void Update() override { ++updates; }
+};
+
+TEST_F(UiEvents, ComponentMadeByAClickStartsOnTheNextFrame) {
+    NotesItsFrames* made = nullptr;
+    std::int64_t clickedIn = -1;
+    int clicks = 0;
+    ButtonAt("make", {540, 960}, {200, 200}, &clicks).AddListener([&] {
+        clickedIn = Time::frameCount;
+        made = &GameObject::Create("made").AddComponent<NotesItsFrames>();
+    });
+    Tap({540, 960});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(clickedIn, Time::frameCount);  // the release frame, the last one run
+    EXPECT_EQ(made->startedIn, -1);
+    EXPECT_EQ(made->updates, 0);
+    world.Step();
+    EXPECT_EQ(made->startedIn, clickedIn + 1);
+    EXPECT_EQ(made->updates, 1);
 }
 
 TEST_F(UiEvents, DisabledButtonStillCoversWhatIsUnderIt) {

@@ -18,17 +18,10 @@ namespace tl::test {
 
 class UiFixture : public ::testing::Test {
 protected:
+    // The world's runtime starts with a 540×960 screen and an idle pointer.
     UiFixture() {
-        engine::Screen::width = 540;
-        engine::Screen::height = 960;
-        engine::Input::Reset();
         engine::ui::Install(world.runtime());
         canvas = &engine::GameObject::Create("Canvas").AddComponent<engine::Canvas>();
-    }
-    ~UiFixture() override {
-        engine::Input::Reset();
-        engine::Screen::width = 540;
-        engine::Screen::height = 960;
     }
 
     // An element centred on `center` (canvas units, y up) with an Image.

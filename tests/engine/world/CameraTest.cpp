@@ -21,16 +21,6 @@ void ExpectVec(glm::vec3 got, glm::vec3 want, float tol) {
 
 class WorldCamera : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedW_ = Screen::width;
-        savedH_ = Screen::height;
-        Screen::width = 540;
-        Screen::height = 960;
-    }
-    void TearDown() override {
-        Screen::width = savedW_;
-        Screen::height = savedH_;
-    }
     // Above and behind the board, looking down at it, as a portrait game's camera sits.
     Camera& MakeCamera(const char* name = "cam", bool orthographic = false) {
         auto& go = GameObject::Create(name);
@@ -40,8 +30,7 @@ protected:
         cam.orthographic = orthographic;
         return cam;
     }
-    tl::test::World world;
-    int savedW_ = 0, savedH_ = 0;
+    tl::test::World world;  // a 540×960 screen, as every new runtime has
 };
 
 TEST_F(WorldCamera, ScreenAndWorldRoundTrip) {

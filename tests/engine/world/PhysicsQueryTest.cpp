@@ -137,7 +137,6 @@ INSTANTIATE_TEST_SUITE_P(World, WorldRaycastKinds, ::testing::ValuesIn(kRayCases
 
 class WorldRaycast : public ::testing::Test {
 protected:
-    void TearDown() override { Layers::ResetNames(); }
     tl::test::World world;
 };
 
@@ -308,6 +307,29 @@ TEST(WorldOverlapSphere, ListsEveryTouchingColliderOfTheMask) {
     for (auto* c : Physics::OverlapSphere({0, 0, 0}, 1.0f)) names.push_back(c->gameObject().name());
     EXPECT_EQ(names, (std::vector<std::string>{"touching", "turnedBox", "capsule"}));
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f, 1 << 1).size(), 2u);
+}
+
+// Sphere against box measures the gap to the box's nearest face against the radius; radii on
+// both sides of 1 tell a squared distance compared with r² from one compared with r.
+TEST(WorldOverlapSphere, BoxTouchesExactlyWithinTheRadius) {
+    struct Case {
+        float radius;
+        float gap;  // from the sphere's centre to the box's nearest face
+        bool touches;
+    };
+    const Case cases[] = {
+        {2.0f, 1.5f, true},  {2.0f, 1.9f, true},  {2.0f, 2.1f, false},
+        {0.5f, 0.45f, true}, {0.5f, 0.6f, false}, {0.25f, 0.3f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "r " << c.radius << " gap " << c.gap);
+        tl::test::World world;
+        // Half a unit thick along x, turned about y so its local frame is not the world's.
+        auto& box = AddBox("box", {0, 0, 0}, {1, 4, 4});
+        box.transform().SetLocalRotation(Yaw(90));
+        box.transform().SetLocalPosition({0, 0, 0.5f + c.gap});
+        EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, c.radius).size(), c.touches ? 1u : 0u);
+    }
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ TEST(VibrationFlagTest, TheEndOfABattleVibratesOnlyWhenVibrationIsOn) {
         EXPECT_EQ(fake->Calls(),
                   on ? std::vector<std::string>{"Vibrate(1000)"} : std::vector<std::string>{})
             << on;
-        Vibration::SetSource({});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/gameplay/Vibration.h"
 #include "platform/vibrator/FakeVibrator.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ using platform::vibrator::FakeVibrator;
 
 class VibrationTest : public ::testing::Test {
 protected:
-    void TearDown() override { Vibration::SetSource({}); }
+    tl::test::GameWorld world;  // a run without a vibrator, and none left behind
 };
 
 TEST_F(VibrationTest, CallsReachTheInstalledVibratorUnchanged) {

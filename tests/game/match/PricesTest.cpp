@@ -15,19 +15,15 @@ namespace {
 
 using tl::test::MatchWorld;
 
+// A run whose coin tables are these, taken as already read.
 class PricesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    PricesTest() {
         CoinTables::isLoaded = true;
-        CoinTables::pastEndLogged = false;
         CoinTables::levelCoinData.data = {{1, 300, 2}, {2, 300, 1000000}};
         CoinTables::coinBuyCharacterData.data = {{1, 0}, {5, 40}, {32, 500}, {32, 7}};
     }
-    void TearDown() override {
-        CoinTables::levelCoinData.data.clear();
-        CoinTables::coinBuyCharacterData.data.clear();
-        CoinTables::isLoaded = false;
-    }
+    tl::test::GameWorld world;
 };
 
 TEST_F(PricesTest, PricesFollowTheTableThenRiseBy130PerPurchase) {

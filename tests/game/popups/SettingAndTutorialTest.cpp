@@ -26,9 +26,9 @@ using tl::test::PopupWorld;
 
 const std::string kInter = "inter-1";
 
-class SettingPopupTest : public ::testing::Test {
-protected:
-    SettingPopupTest() {
+// One run of the game with the settings popup built.
+struct SettingRun {
+    SettingRun() {
         popup = &content::ui::BuildSettingPopup(*world.canvas);
         world.Wire(*popup);
     }
@@ -62,6 +62,8 @@ protected:
     PopupWorld world;
     SettingPopup* popup = nullptr;
 };
+
+class SettingPopupTest : public ::testing::Test, protected SettingRun {};
 
 TEST_F(SettingPopupTest, TheSwitchButtonsFlipAndSaveTheFlagsAndTheSwitchesShowThem) {
     world.db->IS_VIBRATE_ON(true);
@@ -174,16 +176,21 @@ INSTANTIATE_TEST_SUITE_P(Remote, SettingCadenceTest,
                              return "Pause" + Signed(std::stoi(info.param.interPause));
                          });
 
-TEST_F(SettingPopupTest, ARestartOfTheGameCountsFromZeroAgain) {
-    ReadyAds();
-    Open();
-    Open();
-    SettingPopup::ResetOpenCount();
-    Open();
-    EXPECT_EQ(Interstitials(), 0);
-    Open();
-    Open();
-    EXPECT_EQ(Interstitials(), 1);
+TEST(SettingPopupRestartTest, ARestartOfTheGameCountsFromZeroAgain) {
+    {
+        SettingRun first;
+        first.ReadyAds();
+        first.Open();
+        first.Open();
+        EXPECT_EQ(first.Interstitials(), 0);
+    }
+    SettingRun again;
+    again.ReadyAds();
+    again.Open();
+    EXPECT_EQ(again.Interstitials(), 0);
+    again.Open();
+    again.Open();
+    EXPECT_EQ(again.Interstitials(), 1);
 }
 
 class TutorialPopupTest : public ::testing::Test {

@@ -58,11 +58,10 @@ TEST(SavedValuesSceneTest, TheFirstFrameShowsTheRealPrices) {
 TEST(SavedValuesSceneTest, ASavedLevelBelowOneIsRepairedAndLevelOneIsPlayed) {
     GameSceneWorld w;
     w.store().Set("LEVEL", -3);
-    engine::LogCapture log;
+    engine::LogCapture log;  // restores the forced switch too
     // The repair is a warning, which a normal run does not print: printed as with --debug-log.
     engine::Log::SetForced(true);
     w.Load();
-    engine::Log::SetForced(false);
     EXPECT_EQ(w.db().LEVEL(), 1);
     EXPECT_EQ(w.store().Get("LEVEL", 0), 1);
     EXPECT_TRUE(log.Contains("LEVEL holds -3"));

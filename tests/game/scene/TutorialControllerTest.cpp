@@ -16,7 +16,6 @@ protected:
         engine::Log::SetEnabled(true);
         w.Load();
     }
-    ~TutorialControllerTest() override { engine::Log::SetEnabled(false); }
 
     // play, long buy, short buy, black cover, hand at long, hand at short, merge hand, move hand
     std::vector<bool> Shown() {

@@ -104,7 +104,6 @@ TEST_F(HudTest, TheDebugGroupFollowsTheDebugRunAsItWasAtStart) {
     Vex::UnitTest::SetDebugRun(true);
     world.Step();
     EXPECT_FALSE(hud->Scene().groupBtnCheat->activeSelf());
-    Vex::UnitTest::SetDebugRun(false);
 }
 
 TEST_F(HudTest, TheDebugGroupShowsInADebugRun) {
@@ -112,7 +111,6 @@ TEST_F(HudTest, TheDebugGroupShowsInADebugRun) {
     Build();
     world.Step(2);
     EXPECT_TRUE(hud->Scene().groupBtnCheat->activeSelf());
-    Vex::UnitTest::SetDebugRun(false);
 }
 
 // Printing the log is not a debug run: the group can hand out coins.

@@ -58,9 +58,13 @@ TEST(AdAnalyticsTest, ReportsRevenueWithTheAdsNetworkAsMediationNetwork) {
 }
 
 TEST(AdAnalyticsTest, WithoutServicesNothingIsSentAndNothingBreaks) {
-    tl::test::GameWorld world;
+    tl::test::ServiceWorld world;
+    Services::Reset();  // the fakes live on, but the game no longer reaches them
+    engine::LogCapture log;
     Vex::Ad::AdAnalytics::SendWatchAdsMilestone(3);
     Vex::Ad::AdAnalytics::TrackAdRevenue(1, "a", "MREC", "", "", "");
+    EXPECT_THAT(world.timeline->Records(), IsEmpty());
+    EXPECT_FALSE(log.HasError());
 }
 
 }  // namespace

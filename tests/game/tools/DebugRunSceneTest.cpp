@@ -28,13 +28,9 @@ public:
         engine::Log::SetForced(forced);
         engine::Log::SetEnabled(false);
     }
-    ~StartingLog() {
-        engine::Log::SetForced(false);
-        engine::Log::SetEnabled(was_);
-    }
 
 private:
-    bool was_ = engine::Log::Enabled();
+    engine::Log::Scope restore_;  // taken before the switches are set
 };
 
 std::shared_ptr<engine::KeyValueStore> Store(bool armed) {

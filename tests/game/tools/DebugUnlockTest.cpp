@@ -260,10 +260,7 @@ TEST(DebugUnlockTest, TheCodeFieldShowsAMaskNotTheTypedText) {
 // Keeps every line reaching the capture, whatever the unlock decides about the log switch.
 struct ForcedLog {
     ForcedLog() { engine::Log::SetForced(true); }
-    ~ForcedLog() {
-        engine::Log::SetForced(false);
-        engine::Log::SetEnabled(false);
-    }
+    engine::Log::Scope restore;  // taken before the switch is forced
 };
 
 TEST(DebugUnlockTest, NeverLogsTheCode) {

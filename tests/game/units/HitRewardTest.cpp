@@ -51,7 +51,6 @@ TEST(CurrencyFromDamageTest, PastTheTableTheLastRowPays) {
     BattleWorld::Options options;
     options.levelCoinValue = 300;
     BattleWorld w(options);
-    CoinTables::pastEndLogged = false;
     for (const auto& [level, coins] : {std::pair{2, 15}, std::pair{151, 15}, std::pair{0, 0}}) {
         w.db().LEVEL(level);
         EXPECT_EQ(w.container().Resolve<CurrencyController>().GetCurrencyFromDamage(50, 1000),

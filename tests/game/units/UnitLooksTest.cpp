@@ -41,8 +41,6 @@ int PixelsNear(const engine::RgbaImage& image, engine::Color c) {
 
 TEST(UnitLooksTest, SidesKindsAndThemesReadAtAGlance) {
     for (GameTheme theme : {GameTheme::Halloween, GameTheme::Normal}) {
-        engine::Screen::width = 540;
-        engine::Screen::height = 960;
         BattleWorld::Options o;
         o.theme = theme;
         o.withBoard = true;
