@@ -73,6 +73,12 @@ void ForEachDrawable(const Runtime& rt, const std::function<void(const DrawItem&
                 it.bold = txt->bold;
                 it.fontSize = float(size) * glm::length(glm::vec2(toScreen[1]));
                 Place(it, toScreen, n.frame.local);
+            } else if (auto* mesh = dynamic_cast<UiMesh*>(g)) {
+                if (mesh->triangles().size() < 3) continue;
+                it.kind = DrawItem::Kind::Mesh;
+                it.mesh = mesh;
+                it.meshRevision = mesh->revision();
+                Place(it, toScreen, n.frame.local);
             } else {
                 continue;
             }

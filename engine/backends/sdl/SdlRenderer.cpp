@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDraw.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine::sdl {
 
@@ -114,7 +116,13 @@ bool ClipTriangles(const DrawVertex* in, int count, glm::vec2 size, std::vector<
                     const DrawVertex& b = poly[(i + 1) % poly.size()];
                     const float da = d(a), db = d(b);
                     if (da >= 0) next.push_back(a);
-                    if ((da >= 0) != (db >= 0)) next.push_back(Lerp(a, b, da / (da - db)));
+                    if ((da >= 0) == (db >= 0)) continue;
+                    // Two triangles that share this edge run it in opposite directions: the cut
+                    // is computed from the same end for both, so they meet without a crack.
+                    if (std::tie(a.x, a.y) < std::tie(b.x, b.y))
+                        next.push_back(Lerp(a, b, da / (da - db)));
+                    else
+                        next.push_back(Lerp(b, a, db / (db - da)));
                 }
                 poly.swap(next);
             }
@@ -521,7 +529,8 @@ bool SdlRenderer::UiStamp::operator==(const UiStamp& o) const {
            a.clip == b.clip && a.sprite == b.sprite && spriteA == spriteB &&
            a.fillMethod == b.fillMethod && a.fillOrigin == b.fillOrigin &&
            a.fillClockwise == b.fillClockwise && a.fillAmount == b.fillAmount && text == o.text &&
-           a.fontSize == b.fontSize && a.alignment == b.alignment && a.bold == b.bold;
+           a.fontSize == b.fontSize && a.alignment == b.alignment && a.bold == b.bold &&
+           a.mesh == b.mesh && a.meshRevision == b.meshRevision;
 }
 
 void SdlRenderer::DrawUi(const Runtime& runtime) {
@@ -553,6 +562,8 @@ void SdlRenderer::DrawUiItems(std::size_t begin, std::size_t end) {
         }
         if (item.kind == DrawItem::Kind::Image)
             DrawUiImage(item);
+        else if (item.kind == DrawItem::Kind::Mesh)
+            DrawUiMesh(item);
         else
             DrawUiText(item);
     }
@@ -657,6 +668,19 @@ void SdlRenderer::DrawUiImage(const DrawItem& item) {
         scratch_.push_back(d);
     }
     Geometry(scratch_.data(), int(scratch_.size() / 3 * 3), texture);
+}
+
+void SdlRenderer::DrawUiMesh(const DrawItem& item) {
+    if (!item.mesh) return;
+    const std::vector<UiMeshVertex>& triangles = item.mesh->triangles();
+    scratch_.clear();
+    scratch_.reserve(triangles.size());
+    for (const UiMeshVertex& v : triangles) {
+        const Color c{v.color.r * item.color.r, v.color.g * item.color.g, v.color.b * item.color.b,
+                      v.color.a * item.color.a};
+        scratch_.push_back(MakeVertex(ui::Apply(item.localToScreen, v.position), c));
+    }
+    Geometry(scratch_.data(), int(scratch_.size() / 3 * 3), nullptr);
 }
 
 void SdlRenderer::DrawUiText(const DrawItem& item) {
