@@ -6,23 +6,38 @@
 namespace engine {
 
 MixLimiter::MixLimiter(int sampleRate)
-    : release_(std::exp(-1.0f / (0.06f * float(std::max(sampleRate, 1))))) {}
+    : lookahead_(std::size_t(std::max(1, sampleRate) * 3 / 2000) + 1),
+      release_(std::exp(-1.0f / (0.06f * float(std::max(sampleRate, 1))))) {}
 
 template <class T>
 void MixLimiter::Run(T* samples, std::size_t count, int channels, float fullScale) {
     if (!samples || channels <= 0) return;
     const std::size_t step = std::size_t(channels);
+    if (channels != channels_) {
+        channels_ = channels;
+        delayed_.assign(lookahead_ * step, 0.0f);
+        peaks_.assign(lookahead_, 0.0f);
+        pos_ = 0;
+        envelope_ = 0.0f;
+    }
     for (std::size_t frame = 0; frame + step <= count; frame += step) {
         float peak = 0.0f;
         for (std::size_t c = 0; c < step; ++c)
             peak = std::max(peak, std::abs(float(samples[frame + c]) / fullScale * kMakeUp));
-        // The envelope is never below this frame's peak, so the gain keeps it under the ceiling.
-        envelope_ = std::max(peak, envelope_ * release_);
+        // The frame that leaves now is the oldest; the one that arrives takes its place.
+        float* slot = &delayed_[pos_ * step];
+        // Never below the loudest frame still to leave (the leaving one too), so the gain keeps
+        // each under the ceiling; the look ahead lowers it before a peak leaves, not on it.
+        const float ahead = std::max(*std::max_element(peaks_.begin(), peaks_.end()), peak);
+        peaks_[pos_] = peak;
+        envelope_ = std::max(ahead, envelope_ * release_);
         const float gain = envelope_ > kCeiling ? kCeiling / envelope_ : 1.0f;
         for (std::size_t c = 0; c < step; ++c) {
-            const float y = float(samples[frame + c]) * kMakeUp * gain;
-            samples[frame + c] = T(std::clamp(y, -fullScale * kCeiling, fullScale * kCeiling));
+            const float out = slot[c] * gain;
+            slot[c] = float(samples[frame + c]) / fullScale * kMakeUp;
+            samples[frame + c] = T(std::clamp(out, -kCeiling, kCeiling) * fullScale);
         }
+        pos_ = (pos_ + 1) % lookahead_;
     }
 }
 

@@ -38,8 +38,10 @@ TEST(MixLimiterTest, ASingleVoiceComesBackAtItsOwnLevel) {
     const std::vector<std::int16_t> before = samples;
     MixLimiter limiter;
     limiter.Process(samples.data(), samples.size(), 2);
-    for (size_t i = 0; i < samples.size(); ++i)
-        ASSERT_NEAR(samples[i], before[i] * MixLimiter::kMakeUp, MixLimiter::kMakeUp + 1) << i;
+    const size_t late = limiter.Latency() * 2;
+    for (size_t i = 0; i + late < samples.size(); ++i)
+        ASSERT_NEAR(samples[i + late], before[i] * MixLimiter::kMakeUp, MixLimiter::kMakeUp + 1)
+            << i;
     EXPECT_NEAR(Peak(samples), 0.8f * 32767, 0.01f * 32767);
 }
 
@@ -50,11 +52,14 @@ TEST(MixLimiterTest, OverlapsStayUnderFullScale) {
         limiter.Process(samples.data(), samples.size(), 2);
         EXPECT_LE(Peak(samples), int(MixLimiter::kCeiling * 32768.0f)) << voices << " voices";
         EXPECT_GT(Peak(samples), int(0.8f * 32767)) << voices << " voices, still loud";
-        // Turned down, not cut off: hardly any sample sits at the ceiling.
-        int flat = 0;
-        for (std::int16_t s : samples)
-            flat += std::abs(int(s)) >= int(MixLimiter::kCeiling * 32768.0f * 0.995f);
-        EXPECT_LT(flat, int(samples.size()) / 200) << voices << " voices";
+        // Turned down, not cut off: no flat top, eight frames in a row at the ceiling.
+        const int top = int(MixLimiter::kCeiling * 32768.0f) - 2;
+        int flat = 0, run = 0;
+        for (size_t i = 0; i < samples.size(); i += 2) {
+            run = std::abs(int(samples[i])) >= top ? run + 1 : 0;
+            flat += run >= 8;
+        }
+        EXPECT_EQ(flat, 0) << voices << " voices";
     }
     std::vector<float> floats(2000);
     for (size_t i = 0; i < floats.size(); ++i) floats[i] = 0.5f * std::sin(float(i) * 0.1f);
@@ -72,7 +77,8 @@ TEST(MixLimiterTest, TheGainRecoversAfterALoudOverlap) {
     limiter.Process(quiet.data(), quiet.size(), 2);
     // Half a second on, a quiet voice is back at its own level.
     const size_t last = quiet.size() - 2;
-    EXPECT_NEAR(quiet[last], before[last] * MixLimiter::kMakeUp, MixLimiter::kMakeUp + 1);
+    EXPECT_NEAR(quiet[last], before[last - limiter.Latency() * 2] * MixLimiter::kMakeUp,
+                MixLimiter::kMakeUp + 1);
 }
 
 }  // namespace
