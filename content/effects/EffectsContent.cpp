@@ -69,10 +69,14 @@ engine::TemplateRef FloatingTextTemplate() {
             rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             rt.sizeDelta = {260.0f, 90.0f};
             auto& label = root.AddComponent<engine::Text>();
-            label.fontSize = 60;
+            label.fontSize = 56;
             label.bold = true;
             label.alignment = engine::TextAnchor::MiddleCenter;
             label.color = Color(1.0f, 0.86f, 0.2f, 1.0f);
+            // Dark rim: the yellow reads on sand and snow as on grass.
+            label.outlineColor = Color(0.22f, 0.12f, 0.02f, 1.0f);
+            label.outlineWidth = 4.0f;
+            label.wrap = false;
             label.raycastTarget = false;
             root.AddComponent<EffectTextMoveUp>().ConfigureTemplate(&label, &rt);
         });

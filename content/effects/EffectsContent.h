@@ -20,8 +20,8 @@ namespace content::effects {
 // Above every other canvas of the game scene, below nothing.
 constexpr int kFxCanvasOrder = 50;
 
-// A bold yellow label anchored at the canvas centre, so its anchored position is the
-// canvas-local point.
+// A bold yellow label with a dark outline, anchored at the canvas centre, so its anchored
+// position is the canvas-local point.
 engine::TemplateRef FloatingTextTemplate();
 
 // Its own screen canvas ("FxCanvas") and the handler that puts texts on it.

@@ -58,6 +58,8 @@ struct DrawItem {
     float fontSize = 0;  // screen pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;  // screen pixels; 0 for none
 };
 
 // Invisible elements are left out: inactive, disabled, scaled to nothing, fully transparent,

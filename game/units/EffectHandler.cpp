@@ -1,11 +1,15 @@
 #include "game/units/EffectHandler.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/units/EffectTextMoveUp.h"
 
 void EffectHandler::ConfigureScene(engine::Canvas* fxCanvas, engine::TemplateRef textTemplate) {
@@ -35,8 +39,48 @@ EffectTextMoveUp* EffectHandler::ShowTextMoveUp(const std::string& text, glm::ve
         return nullptr;
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(worldPosition);
-    if (engine::RectTransform* rect = effect->RtfmSelf())
-        rect->anchoredPosition = ScreenToCanvasLocal({screen.x, screen.y});
+    if (engine::RectTransform* rect = effect->RtfmSelf()) {
+        const glm::vec2 point = ScreenToCanvasLocal({screen.x, screen.y});
+        const engine::Text* label = effect->TxtContent();
+        const float width =
+            label ? engine::Text::Measure(text, label->fontSize, label->bold).x : rect->sizeDelta.x;
+        rect->anchoredPosition = FreeSpotNear(point, width);
+        rising.push_back({engine::Handle<EffectTextMoveUp>(effect), point, lastSlot});
+    }
     effect->PlayEffect(text, moveUp, duration);
     return effect;
+}
+
+glm::vec2 EffectHandler::FreeSpotNear(glm::vec2 point, float width) {
+    // A text's own height is about what it rises in a third of its life; beside one another
+    // texts stand at least a four-digit reward apart.
+    constexpr float kNear = 60.0f, kClear = 70.0f, kGap = 14.0f, kMinStep = 160.0f;
+    constexpr int kSlots = 6;
+    std::erase_if(rising, [](const Rising& r) { return !r.text.alive(); });
+    // How far the lowest text of each slot has risen; free slots stay clear.
+    float lowest[kSlots];
+    std::fill(std::begin(lowest), std::end(lowest), kClear);
+    for (const Rising& r : rising) {
+        const engine::RectTransform* rect = r.text->RtfmSelf();
+        if (!rect || glm::length(r.start - point) > kNear) continue;
+        const int slot = r.slot % kSlots;
+        const float risen = rect->anchoredPosition.y - r.start.y - SlotOffset(slot, 0).y;
+        lowest[slot] = std::min(lowest[slot], risen);
+    }
+    // The first clear slot, or else the one whose text has gone furthest.
+    lastSlot = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (lowest[slot] >= kClear) {
+            lastSlot = slot;
+            break;
+        }
+        if (lowest[slot] > lowest[lastSlot]) lastSlot = slot;
+    }
+    return point + SlotOffset(lastSlot, std::max(width, kMinStep) + kGap);
+}
+
+glm::vec2 EffectHandler::SlotOffset(int slot, float step) {
+    constexpr float kBelow = 70.0f;
+    static constexpr float kSide[3] = {0.0f, 1.0f, -1.0f};
+    return {kSide[slot % 3] * step, slot >= 3 ? -kBelow : 0.0f};
 }

@@ -530,7 +530,8 @@ bool SdlRenderer::UiStamp::operator==(const UiStamp& o) const {
            a.fillMethod == b.fillMethod && a.fillOrigin == b.fillOrigin &&
            a.fillClockwise == b.fillClockwise && a.fillAmount == b.fillAmount && text == o.text &&
            a.fontSize == b.fontSize && a.alignment == b.alignment && a.bold == b.bold &&
-           a.mesh == b.mesh && a.meshRevision == b.meshRevision;
+           a.mesh == b.mesh && a.meshRevision == b.meshRevision &&
+           a.outlineColor == b.outlineColor && a.outlineWidth == b.outlineWidth;
 }
 
 void SdlRenderer::DrawUi(const Runtime& runtime) {
@@ -708,17 +709,32 @@ void SdlRenderer::DrawUiText(const DrawItem& item) {
         if (!t.texture) continue;
         float w = float(t.width);
         float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
-        SDL_FRect dst{std::round(x), std::round(top + lineHeight * float(i)), w, float(t.height)};
-        SDL_SetTextureColorMod(t.texture, ToByte(item.color.r), ToByte(item.color.g),
-                               ToByte(item.color.b));
-        SDL_SetTextureAlphaMod(t.texture, ToByte(item.color.a));
-        if (item.rotation == 0) {
-            SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
-        } else {
-            SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
-            SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, item.rotation, &center,
-                              SDL_FLIP_NONE);
+        const SDL_FRect dst{std::round(x), std::round(top + lineHeight * float(i)), w,
+                            float(t.height)};
+        auto copy = [&](const Color& c, glm::vec2 shift) {
+            SDL_SetTextureColorMod(t.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+            SDL_SetTextureAlphaMod(t.texture, ToByte(c.a));
+            const SDL_FRect at{dst.x + shift.x, dst.y + shift.y, dst.w, dst.h};
+            if (item.rotation == 0) {
+                SDL_RenderCopyF(renderer_, t.texture, nullptr, &at);
+            } else {
+                SDL_FPoint center{pivot.x - at.x, pivot.y - at.y};
+                SDL_RenderCopyExF(renderer_, t.texture, nullptr, &at, item.rotation, &center,
+                                  SDL_FLIP_NONE);
+            }
+        };
+        // The outline: the letters in its colour, pushed out eight ways, under the letters.
+        if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
+            const float o = std::max(1.0f, std::round(item.outlineWidth));
+            const float d = std::round(o * 0.7071f);
+            for (glm::vec2 shift :
+                 {glm::vec2(-o, 0), glm::vec2(o, 0), glm::vec2(0, -o), glm::vec2(0, o),
+                  glm::vec2(-d, -d), glm::vec2(d, -d), glm::vec2(-d, d), glm::vec2(d, d)})
+                copy(item.outlineColor, shift);
         }
+        copy(item.color, {0, 0});
+        SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t.texture, 255);
     }
 }
 
