@@ -53,8 +53,8 @@ EffectTextMoveUp* EffectHandler::ShowTextMoveUp(const std::string& text, glm::ve
 
 glm::vec2 EffectHandler::FreeSpotNear(glm::vec2 point, float width) {
     // A text's own height is about what it rises in a third of its life; beside one another
-    // texts stand at least a four-digit reward apart.
-    constexpr float kNear = 60.0f, kClear = 70.0f, kGap = 14.0f, kMinStep = 160.0f;
+    // texts stand at least a five-digit reward apart.
+    constexpr float kNear = 60.0f, kClear = 70.0f, kGap = 24.0f, kMinStep = 200.0f;
     constexpr int kSlots = 6;
     std::erase_if(rising, [](const Rising& r) { return !r.text.alive(); });
     // How far the lowest text of each slot has risen; free slots stay clear.
