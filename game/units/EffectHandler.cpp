@@ -1,7 +1,7 @@
 #include "game/units/EffectHandler.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cmath>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -45,42 +45,42 @@ EffectTextMoveUp* EffectHandler::ShowTextMoveUp(const std::string& text, glm::ve
         const float width =
             label ? engine::Text::Measure(text, label->fontSize, label->bold).x : rect->sizeDelta.x;
         rect->anchoredPosition = FreeSpotNear(point, width);
-        rising.push_back({engine::Handle<EffectTextMoveUp>(effect), point, lastSlot});
+        rising.push_back({engine::Handle<EffectTextMoveUp>(effect), width});
     }
     effect->PlayEffect(text, moveUp, duration);
     return effect;
 }
 
 glm::vec2 EffectHandler::FreeSpotNear(glm::vec2 point, float width) {
-    // A text's own height is about what it rises in a third of its life; beside one another
-    // texts stand at least a five-digit reward apart.
-    constexpr float kNear = 60.0f, kClear = 70.0f, kGap = 24.0f, kMinStep = 200.0f;
-    constexpr int kSlots = 6;
-    std::erase_if(rising, [](const Rising& r) { return !r.text.alive(); });
-    // How far the lowest text of each slot has risen; free slots stay clear.
-    float lowest[kSlots];
-    std::fill(std::begin(lowest), std::end(lowest), kClear);
-    for (const Rising& r : rising) {
-        const engine::RectTransform* rect = r.text->RtfmSelf();
-        if (!rect || glm::length(r.start - point) > kNear) continue;
-        const int slot = r.slot % kSlots;
-        const float risen = rect->anchoredPosition.y - r.start.y - SlotOffset(slot, 0).y;
-        lowest[slot] = std::min(lowest[slot], risen);
-    }
-    // The first clear slot, or else the one whose text has gone furthest.
-    lastSlot = 0;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (lowest[slot] >= kClear) {
-            lastSlot = slot;
-            break;
+    // A text's box with its outline and a little air: its letters' width by a line's height.
+    constexpr float kHeight = 70.0f, kAir = 20.0f;
+    std::erase_if(rising, [](const Rising& r) { return !r.text.alive() || !r.text->RtfmSelf(); });
+    // How much of a box there the rising texts cover.
+    auto covered = [&](glm::vec2 at) {
+        float area = 0.0f;
+        for (const Rising& r : rising) {
+            const glm::vec2 c = r.text->RtfmSelf()->anchoredPosition;
+            const float x = (width + r.width) * 0.5f + kAir - std::abs(at.x - c.x);
+            const float y = kHeight - std::abs(at.y - c.y);
+            if (x > 0.0f && y > 0.0f) area += x * y;
         }
-        if (lowest[slot] > lowest[lastSlot]) lastSlot = slot;
-    }
-    return point + SlotOffset(lastSlot, std::max(width, kMinStep) + kGap);
-}
-
-glm::vec2 EffectHandler::SlotOffset(int slot, float step) {
-    constexpr float kBelow = 70.0f;
-    static constexpr float kSide[3] = {0.0f, 1.0f, -1.0f};
-    return {kSide[slot % 3] * step, slot >= 3 ? -kBelow : 0.0f};
+        return area;
+    };
+    // Over the point, else half a text or a whole one to either side, else the same a row lower;
+    // when every place is taken, the least covered.
+    static constexpr float kSteps[] = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1.5f, -1.5f};
+    const float step = width + kAir;
+    glm::vec2 best = point;
+    float least = -1.0f;
+    for (float row : {0.0f, -kHeight})
+        for (float k : kSteps) {
+            const glm::vec2 at = point + glm::vec2(k * step, row);
+            const float area = covered(at);
+            if (area <= 0.0f) return at;
+            if (least < 0.0f || area < least) {
+                least = area;
+                best = at;
+            }
+        }
+    return best;
 }

@@ -29,22 +29,17 @@ public:
     // is the canvas centre.
     glm::vec2 ScreenToCanvasLocal(glm::vec2 screenPoint) const;
 
-    // Where a text starting at `point` goes so that it covers none of the texts that started
-    // near there and have not yet risen clear: beside them, or below them once both sides are
-    // taken. `width` is the new text's width in canvas units.
+    // Where a text meant for `point` starts so that it covers none of the texts still rising
+    // there, those of the same unit or of its neighbours: over the point when it is free, else
+    // beside them, else below them. `width` is the new text's width in canvas units.
     glm::vec2 FreeSpotNear(glm::vec2 point, float width);
 
 private:
-    // Slot 0 is the point itself, 1 and 2 beside it `step` apart, 3 to 5 the same a row lower.
-    static glm::vec2 SlotOffset(int slot, float step);
-
     struct Rising {
         engine::Handle<EffectTextMoveUp> text;
-        glm::vec2 start;
-        int slot;
+        float width;
     };
     std::vector<Rising> rising;
-    int lastSlot = 0;
     engine::Handle<engine::Canvas> tfmFxCanvas;
     engine::TemplateRef fxTxtMoveUpPrefab;
 };

@@ -113,6 +113,19 @@ TEST_F(FloatingTextTest, QuickHitsOnOneUnitDoNotCoverEachOther) {
     const vec3 screen = camera->WorldToScreenPoint(over);
     EXPECT_NEAR(later->RtfmSelf()->ScreenRect().center().x, screen.x, 0.5f);
     EXPECT_NEAR(later->RtfmSelf()->ScreenRect().center().y, screen.y, 0.5f);
+
+    // Two neighbours hit at once: their texts would touch at their own points.
+    world.Step(40);
+    engine::Handle<EffectTextMoveUp> left(handler.ShowTextMoveUp("$533", over, 200, 1));
+    engine::Handle<EffectTextMoveUp> right(
+        handler.ShowTextMoveUp("$3077", over + vec3(0.6f, 0, 0), 200, 1));
+    ASSERT_TRUE(left && right);
+    const auto [loL, hiL] = box(*left);
+    const auto [loR, hiR] = box(*right);
+    EXPECT_TRUE(hiL.x <= loR.x || hiR.x <= loL.x || hiL.y <= loR.y || hiR.y <= loL.y);
+    EXPECT_LT(std::abs(camera->WorldToScreenPoint(over + vec3(0.6f, 0, 0)).x - screen.x),
+              (hiL.x - loL.x + hiR.x - loR.x) * 0.5f)
+        << "the points are close enough for the texts to touch";
 }
 
 TEST_F(FloatingTextTest, WithoutAMainCameraNothingIsShown) {
