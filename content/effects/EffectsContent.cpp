@@ -1,9 +1,5 @@
 #include "content/effects/EffectsContent.h"
 
-#include <cmath>
-
-#include "content/art/ArtLibrary.h"
-#include "content/art/PixelCanvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
@@ -13,6 +9,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMesh.h"
 #include "game/ui/UIScreenFade.h"
 #include "game/units/CharacterHealBar.h"
 #include "game/units/EffectController.h"
@@ -72,10 +69,14 @@ engine::TemplateRef FloatingTextTemplate() {
             rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             rt.sizeDelta = {260.0f, 90.0f};
             auto& label = root.AddComponent<engine::Text>();
-            label.fontSize = 60;
+            label.fontSize = 56;
             label.bold = true;
             label.alignment = engine::TextAnchor::MiddleCenter;
             label.color = Color(1.0f, 0.86f, 0.2f, 1.0f);
+            // Dark rim: the yellow reads on sand and snow as on grass.
+            label.outlineColor = Color(0.22f, 0.12f, 0.02f, 1.0f);
+            label.outlineWidth = 4.0f;
+            label.wrap = false;
             label.raycastTarget = false;
             root.AddComponent<EffectTextMoveUp>().ConfigureTemplate(&label, &rt);
         });
@@ -125,33 +126,9 @@ EffectController& BuildEffectController(GameObject* parent) {
     return controller;
 }
 
-// Square, as wide as a portrait screen is tall, so the window stays round.
-constexpr float kFadeSide = 2300.0f;
-
-// Plain cover with a round window in the middle. Only the middle has detail, so the picture is
-// that middle at the size it is shown, nine-sliced into a one-pixel plain border that stretches
-// over the rest of the image.
-engine::SpriteRef FadePicture(bool halloween) {
-    static engine::SpriteRef pictures[2];
-    engine::SpriteRef& picture = pictures[halloween ? 1 : 0];
-    if (picture) return picture;
-    // Scaled by 10 the window must reach past the corners of a portrait screen covered at 1.
-    constexpr float kWindow = kFadeSide * 0.07f, kRim = kFadeSide * 0.012f;
-    constexpr float kMiddle = (kWindow + kRim) * 2 + 24;
-    const float ppu = art::ArtLibrary::PixelsPerUnit();
-    const int middle = art::ArtLibrary::Pixels(kMiddle);
-    const int side = middle + 2;
-    art::PixelCanvas pixels(side, side);
-    const vec2 centre{float(side) * 0.5f};
-    const Color cover = halloween ? Color(0.16f, 0.05f, 0.22f) : Color(0.05f, 0.08f, 0.16f);
-    const Color rim = halloween ? Color(1.0f, 0.5f, 0.05f) : Color(0.35f, 0.65f, 1.0f);
-    pixels.Fill(art::sdf::Everywhere(), cover);
-    pixels.Fill(art::sdf::Circle(centre, (kWindow + kRim) * ppu), rim);
-    pixels.Cut(art::sdf::Circle(centre, kWindow * ppu));
-    const float borderUnits = (kFadeSide - float(middle) / ppu) * 0.5f;
-    picture = engine::Sprite::Make(halloween ? "FadeHalloween" : "FadeOrigin", side, side,
-                                   pixels.ToRgba(), {1, 1, 1, 1}, 1.0f / borderUnits);
-    return picture;
+UIScreenFade::Look FadeLook(bool halloween) {
+    if (halloween) return {Color(0.16f, 0.05f, 0.22f), Color(1.0f, 0.5f, 0.05f)};
+    return {Color(0.05f, 0.08f, 0.16f), Color(0.35f, 0.65f, 1.0f)};
 }
 
 UIScreenFade& BuildScreenFade(GameObject& canvas) {
@@ -159,11 +136,14 @@ UIScreenFade& BuildScreenFade(GameObject& canvas) {
     // Filled in before it wakes: waking picks the theme's picture and hides the image.
     holder.SetActive(false);
     holder.GetComponent<RectTransform>()->Stretch();
+    constexpr float side = UIScreenFade::kCoverSide;
     RectTransform& rt =
-        Element("ImgFade", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kFadeSide, kFadeSide});
-    auto& image = AddImage(rt.gameObject(), Color::White(), true);
+        Element("ImgFade", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {side, side});
+    // Takes the touches of the whole screen while a transition runs.
+    auto& cover = rt.gameObject().AddComponent<engine::UiMesh>();
+    cover.raycastTarget = true;
     auto& fade = holder.AddComponent<UIScreenFade>();
-    fade.ConfigureScene(FadePicture(true), FadePicture(false), &image);
+    fade.ConfigureScene(FadeLook(true), FadeLook(false), &cover);
     holder.SetActive(true);
     return fade;
 }

@@ -4,6 +4,7 @@
 // bar over each unit.
 #include "engine/core/Scene.h"
 #include "engine/ui/Sprite.h"
+#include "game/ui/UIScreenFade.h"
 
 namespace engine {
 class GameObject;
@@ -13,15 +14,14 @@ class CharacterHealBar;
 class EffectController;
 class EffectHandler;
 class TotalHealBar;
-class UIScreenFade;
 
 namespace content::effects {
 
 // Above every other canvas of the game scene, below nothing.
 constexpr int kFxCanvasOrder = 50;
 
-// A bold yellow label anchored at the canvas centre, so its anchored position is the
-// canvas-local point.
+// A bold yellow label with a dark outline, anchored at the canvas centre, so its anchored
+// position is the canvas-local point.
 engine::TemplateRef FloatingTextTemplate();
 
 // Its own screen canvas ("FxCanvas") and the handler that puts texts on it.
@@ -30,10 +30,9 @@ EffectHandler& BuildEffectHandler(engine::GameObject* parent = nullptr);
 // A golden burst for merges and a dust puff for a unit settling on a cell.
 EffectController& BuildEffectController(engine::GameObject* parent = nullptr);
 
-// The transition picture of a theme: a full-screen cover with a small see-through window in its
-// middle, which the fade scales open (1 to 10) or shut (10 to 1).
-engine::SpriteRef FadePicture(bool halloween);
-// The fade image, full screen on `canvas`, hidden, with both pictures.
+// The transition colours of a theme: a dark cover and a bright ring around its window.
+UIScreenFade::Look FadeLook(bool halloween);
+// The fade cover, full screen on `canvas`, hidden, with both looks.
 UIScreenFade& BuildScreenFade(engine::GameObject& canvas);
 
 // Both team bars at the top of the screen: the player's on the left (it slides out to the left),

@@ -247,12 +247,19 @@ ServiceOverlays::AdViewWidget* ServiceOverlays::AdViewFor(const platform::ads::A
     } else {
         auto& strip = Box("Banner " + state.adUnitId, *layer, kBottom, {0, 0}, {0, kBannerHeight},
                           state.background);
-        GameObject& s = strip.gameObject();
+        GameObject& bannerRoot = strip.gameObject();
+        // The banner's own picture fills its strip: the strip's fill may be see-through, and
+        // its text must read over any land.
+        GameObject& s = overlays::Backdrop("Creative", bannerRoot, palette.base).gameObject();
+        Box("Edge", s, kTop, {0, 0}, {0, 6}, palette.accent)
+            .gameObject()
+            .GetComponent<engine::RectTransform>()
+            ->SetAnchors({0, 1}, {1, 1});
         auto& badge = Box("Badge", s, {0, 0.5f}, {20, 0}, {130, 130}, palette.accent);
         overlays::Label(badge.gameObject(), "TL", 56, Color::White(),
                         engine::TextAnchor::MiddleCenter, true);
         LabelBox("Line", s, kCenter, {40, 0}, {800, 120}, kHouseAdLine, 46, Color::White(), true);
-        widget.root = s;
+        widget.root = bannerRoot;
         widget.background = strip;
     }
     adViews_.push_back(std::move(widget));

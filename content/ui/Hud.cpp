@@ -146,7 +146,12 @@ UIController& BuildHud(GameObject& canvas, GamePlayController* gamePlay) {
         hub);
     engine::Button& cards = RoundButton("BtnMyCard", root, kTopLeft, {30, -380}, "Star");
     engine::Button& noAd = RoundButton("BtnNoAd", root, kTopRight, {-30, -380}, "Lock");
-    ov::LabelBox("NoAdLabel", noAd.gameObject(), kBottom, {0, -44}, {200, 44}, "NO ADS", 32,
+    // On a dark pill, as the coin bar: the label reads over snow as over grass.
+    engine::Image& noAdBack = ov::Box("NoAdBack", noAd.gameObject(), kBottom, {0, -50}, {190, 50},
+                                      Color(0.1f, 0.08f, 0.16f, 0.85f));
+    noAdBack.sprite = art::ArtLibrary::Panel(190, 50, 25);
+    noAdBack.raycastTarget = false;
+    ov::LabelBox("NoAdLabel", noAdBack.gameObject(), kCentre, {0, 0}, {190, 44}, "NO ADS", 32,
                  Color::White(), true);
 
     // The bottom row lives in its own stretched element that rises above a bottom banner.

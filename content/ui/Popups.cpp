@@ -73,6 +73,30 @@ engine::Image& Picture(GameObject& go, engine::SpriteRef sprite, Color color = C
     return image;
 }
 
+// The icon beside a switch shows the switch's state: the muted picture while it is off.
+class SwitchIcon : public engine::Component {
+public:
+    void Configure(SlideBar* bar, engine::Image* icon, engine::SpriteRef on,
+                   engine::SpriteRef off) {
+        bar_ = engine::Handle<SlideBar>(bar);
+        icon_ = engine::Handle<engine::Image>(icon);
+        on_ = std::move(on);
+        off_ = std::move(off);
+    }
+
+protected:
+    void LateUpdate() override {
+        SlideBar* bar = bar_.get();
+        engine::Image* icon = icon_.get();
+        if (bar && icon) icon->sprite = bar->IsOn() ? on_ : off_;
+    }
+
+private:
+    engine::Handle<SlideBar> bar_;
+    engine::Handle<engine::Image> icon_;
+    engine::SpriteRef on_, off_;
+};
+
 engine::Button& MakeButton(const std::string& name, GameObject& parent, vec2 anchor, vec2 position,
                            vec2 size, const std::string& text, Color color,
                            std::function<void()> onClick, engine::Object& owner) {
@@ -299,10 +323,10 @@ SettingPopup& BuildSettingPopup(GameObject& canvas) {
         },
         popup);
 
-    auto toggle = [&](const std::string& name, float y, const char* icon, const std::string& text,
-                      std::function<void()> onClick) -> SlideBar* {
-        Picture(Element(name + "Icon", panel, {0, 1}, {120, y}, {90, 90}),
-                content::art::ArtLibrary::Sprite(icon), kSoftInk);
+    auto toggle = [&](const std::string& name, float y, const char* icon, const char* iconOff,
+                      const std::string& text, std::function<void()> onClick) -> SlideBar* {
+        engine::Image& picture = Picture(Element(name + "Icon", panel, {0, 1}, {120, y}, {90, 90}),
+                                         content::art::ArtLibrary::Sprite(icon), kSoftInk);
         Label(Element(name + "Label", panel, {0, 1}, {340, y}, {300, 90}), text, 50, kInk, true,
               engine::TextAnchor::MiddleLeft);
         GameObject& bar = Element(name, panel, {1, 1}, {-190, y}, {220, 110});
@@ -312,13 +336,17 @@ SettingPopup& BuildSettingPopup(GameObject& canvas) {
         auto& slide = bar.AddComponent<SlideBar>();
         slide.ConfigureScene(art::SwitchOn(), art::SwitchOff(), &image);
         slide.IsOn(false);
+        if (iconOff)
+            picture.gameObject().AddComponent<SwitchIcon>().Configure(
+                &slide, &picture, content::art::ArtLibrary::Sprite(icon),
+                content::art::ArtLibrary::Sprite(iconOff));
         return &slide;
     };
     SettingPopup::Scene scene;
-    scene.sound = toggle("Sound", -250, "SoundOn", "Sound", [target] {
+    scene.sound = toggle("Sound", -250, "SoundOn", "SoundOff", "Sound", [target] {
         if (target) target->TurnOnOffSound();
     });
-    scene.vibrate = toggle("Vibrate", -400, "Vibrate", "Vibration", [target] {
+    scene.vibrate = toggle("Vibrate", -400, "Vibrate", nullptr, "Vibration", [target] {
         if (target) target->TurnOnOffVibrate();
     });
 
@@ -334,6 +362,9 @@ SettingPopup& BuildSettingPopup(GameObject& canvas) {
                 if (target) target->OnSetQualityLevelClick(level);
             },
             popup);
+        // The longest name ("Medium") keeps a margin inside its button.
+        for (engine::Text* label : button.gameObject().GetComponentsInChildren<engine::Text>())
+            label->fontSize = 42;
         GameObject& tick = Element("Tick", button.gameObject(), {1, 1}, {-12, -12}, {70, 70});
         Picture(tick, art::Tick());
         tick.SetActive(false);

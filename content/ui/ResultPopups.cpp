@@ -169,8 +169,10 @@ FailPopup& BuildFailPopup(GameObject& canvas) {
     ov::LabelBox("Title", panel, kTop, {0, -40}, {800, 140}, "DEFEAT", 104,
                  Color(0.95f, 0.45f, 0.45f), true);
     engine::Text& coins = CoinsRow(panel);
-    ov::LabelBox("DamageCaption", panel, kTop, {-120, -315}, {480, 60}, "Enemy hp destroyed", 38,
-                 Color(0.85f, 0.85f, 0.92f));
+    // Starts where its bar starts.
+    ov::LabelBox("DamageCaption", panel, kTop, {-120, -315}, {500, 60}, "Enemy hp destroyed", 38,
+                 Color(0.85f, 0.85f, 0.92f))
+        .alignment = engine::TextAnchor::MiddleLeft;
     engine::Image& track =
         ov::Box("DamageBar", panel, kTop, {-120, -380}, {500, 44}, Color(0.08f, 0.06f, 0.12f));
     engine::Image& fill = ov::Box("DamageFill", track.gameObject(), {0.0f, 0.5f}, {0, 0}, {500, 44},

@@ -28,10 +28,11 @@ using glm::vec2;
 using glm::vec3;
 namespace ov = content::overlays;
 
-// The flight line: above the middle of the board, just outside the view on either side, below
-// the heads-up display's top bar.
-constexpr vec3 kFlightStart{-4.6f, 3.2f, 0.4f};
-constexpr vec3 kFlightEnd{4.6f, 3.2f, 0.4f};
+// The flight line: over the enemy's half of the board, on the screen below the side buttons and
+// above the board's middle, so no control hides it; it starts and ends just outside the view,
+// so most of the ten seconds it is in sight.
+constexpr vec3 kFlightStart{-4.2f, 2.6f, -0.6f};
+constexpr vec3 kFlightEnd{4.2f, 2.6f, -0.6f};
 constexpr float kTapRadius = 0.85f;
 
 engine::ShapeRenderer& Part(GameObject& parent, const std::string& name, ShapeKind kind,

@@ -32,6 +32,10 @@ public:
     int fontSize = 36;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
+    // A rim of that colour around each letter, outlineWidth canvas units wide, so the text
+    // reads on any ground; none while the colour is transparent or the width 0.
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
     // Breaks lines between words so each fits the rectangle's width; a word wider than the
     // rectangle keeps a line of its own.
     bool wrap = true;

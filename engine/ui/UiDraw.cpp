@@ -72,6 +72,17 @@ void ForEachDrawable(const Runtime& rt, const std::function<void(const DrawItem&
                 it.alignment = txt->alignment;
                 it.bold = txt->bold;
                 it.fontSize = float(size) * glm::length(glm::vec2(toScreen[1]));
+                if (txt->outlineColor.a > 0.0f && txt->outlineWidth > 0.0f) {
+                    it.outlineColor = txt->outlineColor;
+                    it.outlineColor.a *= n.alpha;
+                    it.outlineWidth = txt->outlineWidth * glm::length(glm::vec2(toScreen[1]));
+                }
+                Place(it, toScreen, n.frame.local);
+            } else if (auto* mesh = dynamic_cast<UiMesh*>(g)) {
+                if (mesh->triangles().size() < 3) continue;
+                it.kind = DrawItem::Kind::Mesh;
+                it.mesh = mesh;
+                it.meshRevision = mesh->revision();
                 Place(it, toScreen, n.frame.local);
             } else {
                 continue;

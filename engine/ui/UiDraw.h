@@ -2,6 +2,7 @@
 // What a renderer needs to draw the UI: every visible Image and Text, in draw order, placed in
 // screen pixels with its final colour. Nothing here knows a graphics API.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMesh.h"
 
 namespace engine {
 
@@ -19,7 +21,7 @@ class GameObject;
 class Runtime;
 
 struct DrawItem {
-    enum class Kind { Image, Text };
+    enum class Kind { Image, Text, Mesh };
     Kind kind = Kind::Image;
     const GameObject* object = nullptr;
     int sortOrder = 0;  // of the canvas
@@ -47,11 +49,17 @@ struct DrawItem {
     bool fillClockwise = true;
     float fillAmount = 1;
 
+    // Mesh: its triangles in the element's space (valid during the frame only) and their revision.
+    const UiMesh* mesh = nullptr;
+    std::uint64_t meshRevision = 0;
+
     // Text (valid during the callback only)
     std::string_view text;
     float fontSize = 0;  // screen pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;  // screen pixels; 0 for none
 };
 
 // Invisible elements are left out: inactive, disabled, scaled to nothing, fully transparent,

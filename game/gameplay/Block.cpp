@@ -1,5 +1,7 @@
 #include "game/gameplay/Block.h"
 
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -51,17 +53,33 @@ void Block::SetUpBlock(float width, float height, int row, int col) {
     if (auto* floor = GetComponent<engine::ShapeRenderer>()) {
         floor->offset = centre;
         floor->size = {width, 0, height};
+        if (!restingFloorKept) {
+            restingFloor = floor->color;
+            restingLineWidth = lrdLineBlock ? lrdLineBlock->startWidth : 0.0f;
+            restingFloorKept = true;
+        }
     }
 
     NormalLight();
 }
 
 void Block::SetLook(const char* layer, float r, float g, float b) {
+    // A marked cell is filled in its colour and outlined twice as wide: the whole cell shows
+    // around a unit held over it, and neighbours' outlines do not hide its edges.
+    const bool marked = layer != std::string_view(kNormalLightLayer);
+    if (auto* floor = GetComponent<engine::ShapeRenderer>(); floor && restingFloorKept)
+        floor->color = marked
+                           ? engine::Color(0.4f + 0.6f * r, 0.4f + 0.6f * g, 0.4f + 0.6f * b, 0.8f)
+                           : restingFloor;
     engine::LineRenderer* line = lrdLineBlock.get();
     if (!line) return;
     line->sortingLayerName = layer;
     line->startColor = engine::Color(r, g, b, 1);
     line->endColor = engine::Color(r, g, b, 1);
+    if (restingFloorKept) {
+        line->startWidth = marked ? restingLineWidth * 2.0f : restingLineWidth;
+        line->endWidth = line->startWidth;
+    }
 }
 
 void Block::NormalLight(const std::any&) {

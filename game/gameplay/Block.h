@@ -4,6 +4,7 @@
 #include <any>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -55,6 +56,10 @@ private:
     void SetLook(const char* layer, float r, float g, float b);
 
     std::vector<engine::Handle<engine::Transform>> lstTransPoint;
+    // The template's floor colour and outline width, to come back to from a marked look.
+    engine::Color restingFloor;
+    float restingLineWidth = 0.0f;
+    bool restingFloorKept = false;
     engine::Handle<engine::LineRenderer> lrdLineBlock;
     int row = 0;
     int col = 0;

@@ -3,6 +3,7 @@
 // canvas of their own.
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -28,7 +29,17 @@ public:
     // is the canvas centre.
     glm::vec2 ScreenToCanvasLocal(glm::vec2 screenPoint) const;
 
+    // Where a text meant for `point` starts so that it covers none of the texts still rising
+    // there, those of the same unit or of its neighbours: over the point when it is free, else
+    // beside them, else below them. `width` is the new text's width in canvas units.
+    glm::vec2 FreeSpotNear(glm::vec2 point, float width);
+
 private:
+    struct Rising {
+        engine::Handle<EffectTextMoveUp> text;
+        float width;
+    };
+    std::vector<Rising> rising;
     engine::Handle<engine::Canvas> tfmFxCanvas;
     engine::TemplateRef fxTxtMoveUpPrefab;
 };

@@ -97,6 +97,8 @@ public:
         Seconds(0.3f);
         Shot("first");
         StepUntil([&] { return runtime_.activeScene() == content::kLoadingScene; }, 10);
+        // Past the frame in which the scene starts, where it picks its theme's sky.
+        Seconds(0.3f);
         Shot("loading");
         StepUntil([&] { return InGame(); }, 15);
         // The ad network asks for consent on the first launch.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/MixLimiter.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -43,8 +44,24 @@ struct SdlAudioBackend::Impl {
     std::vector<Channel> channels;
     std::map<std::pair<std::uint64_t, int>, Chunk> chunks;  // (clip id, pitch in hundredths)
     VoiceId lastVoice = 0;
+    // Runs on the mixer's thread only, once the mix of a buffer is done.
+    MixLimiter limiter;
+    // The limiter knows these sample formats; in any other the voices mix at full gain.
+    bool limited() const { return format == AUDIO_S16SYS || format == AUDIO_F32SYS; }
+
+    static void PostMix(void* self, Uint8* stream, int len) {
+        auto* impl = static_cast<Impl*>(self);
+        if (!impl || !stream || len <= 0) return;
+        if (impl->format == AUDIO_S16SYS)
+            impl->limiter.Process(reinterpret_cast<std::int16_t*>(stream),
+                                  size_t(len) / sizeof(std::int16_t), impl->deviceChannels);
+        else if (impl->format == AUDIO_F32SYS)
+            impl->limiter.Process(reinterpret_cast<float*>(stream), size_t(len) / sizeof(float),
+                                  impl->deviceChannels);
+    }
 
     ~Impl() {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         for (auto& [key, c] : chunks) Free(c);
         Mix_CloseAudio();
@@ -89,12 +106,14 @@ struct SdlAudioBackend::Impl {
         const size_t frames = std::min(size_t(std::ceil(double(in.size()) / step)),
                                        size_t(kMaxChunkSeconds * frequency));
         std::vector<float> mono(frames);
+        // Quiet in the mix, so overlaps leave the limiter room; it brings the sum back up.
+        const float gain = limited() ? MixLimiter::kVoiceGain : 1.0f;
         for (size_t i = 0; i < frames; ++i) {
             const double at = double(i) * step;
             const size_t j = std::min(size_t(at), in.size() - 1);
             const size_t k = std::min(j + 1, in.size() - 1);
             const float t = float(at - double(j));
-            mono[i] = in[j] + (in[k] - in[j]) * t;
+            mono[i] = (in[j] + (in[k] - in[j]) * t) * gain;
         }
 
         SDL_AudioCVT cvt;
@@ -166,6 +185,8 @@ std::shared_ptr<AudioBackend> SdlAudioBackend::Create(int channels) {
     Mix_QuerySpec(&impl->frequency, &impl->format, &impl->deviceChannels);
     if (impl->frequency <= 0) impl->frequency = 44100;
     if (impl->deviceChannels <= 0) impl->deviceChannels = 2;
+    impl->limiter = MixLimiter(impl->frequency);
+    if (impl->limited()) Mix_SetPostMix(&Impl::PostMix, impl.get());
     const int n = Mix_AllocateChannels(std::clamp(channels, 1, 64));
     impl->channels.assign(size_t(std::max(n, 0)), {});
     return std::shared_ptr<AudioBackend>(new SdlAudioBackend(std::move(impl)));

@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDraw.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine::sdl {
 
@@ -114,7 +116,13 @@ bool ClipTriangles(const DrawVertex* in, int count, glm::vec2 size, std::vector<
                     const DrawVertex& b = poly[(i + 1) % poly.size()];
                     const float da = d(a), db = d(b);
                     if (da >= 0) next.push_back(a);
-                    if ((da >= 0) != (db >= 0)) next.push_back(Lerp(a, b, da / (da - db)));
+                    if ((da >= 0) == (db >= 0)) continue;
+                    // Two triangles that share this edge run it in opposite directions: the cut
+                    // is computed from the same end for both, so they meet without a crack.
+                    if (std::tie(a.x, a.y) < std::tie(b.x, b.y))
+                        next.push_back(Lerp(a, b, da / (da - db)));
+                    else
+                        next.push_back(Lerp(b, a, db / (db - da)));
                 }
                 poly.swap(next);
             }
@@ -521,7 +529,9 @@ bool SdlRenderer::UiStamp::operator==(const UiStamp& o) const {
            a.clip == b.clip && a.sprite == b.sprite && spriteA == spriteB &&
            a.fillMethod == b.fillMethod && a.fillOrigin == b.fillOrigin &&
            a.fillClockwise == b.fillClockwise && a.fillAmount == b.fillAmount && text == o.text &&
-           a.fontSize == b.fontSize && a.alignment == b.alignment && a.bold == b.bold;
+           a.fontSize == b.fontSize && a.alignment == b.alignment && a.bold == b.bold &&
+           a.mesh == b.mesh && a.meshRevision == b.meshRevision &&
+           a.outlineColor == b.outlineColor && a.outlineWidth == b.outlineWidth;
 }
 
 void SdlRenderer::DrawUi(const Runtime& runtime) {
@@ -553,6 +563,8 @@ void SdlRenderer::DrawUiItems(std::size_t begin, std::size_t end) {
         }
         if (item.kind == DrawItem::Kind::Image)
             DrawUiImage(item);
+        else if (item.kind == DrawItem::Kind::Mesh)
+            DrawUiMesh(item);
         else
             DrawUiText(item);
     }
@@ -659,6 +671,19 @@ void SdlRenderer::DrawUiImage(const DrawItem& item) {
     Geometry(scratch_.data(), int(scratch_.size() / 3 * 3), texture);
 }
 
+void SdlRenderer::DrawUiMesh(const DrawItem& item) {
+    if (!item.mesh) return;
+    const std::vector<UiMeshVertex>& triangles = item.mesh->triangles();
+    scratch_.clear();
+    scratch_.reserve(triangles.size());
+    for (const UiMeshVertex& v : triangles) {
+        const Color c{v.color.r * item.color.r, v.color.g * item.color.g, v.color.b * item.color.b,
+                      v.color.a * item.color.a};
+        scratch_.push_back(MakeVertex(ui::Apply(item.localToScreen, v.position), c));
+    }
+    Geometry(scratch_.data(), int(scratch_.size() / 3 * 3), nullptr);
+}
+
 void SdlRenderer::DrawUiText(const DrawItem& item) {
     int size = int(std::lround(item.fontSize));
     if (size < 1 || item.text.empty() || item.color.a <= 0) return;
@@ -684,17 +709,32 @@ void SdlRenderer::DrawUiText(const DrawItem& item) {
         if (!t.texture) continue;
         float w = float(t.width);
         float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
-        SDL_FRect dst{std::round(x), std::round(top + lineHeight * float(i)), w, float(t.height)};
-        SDL_SetTextureColorMod(t.texture, ToByte(item.color.r), ToByte(item.color.g),
-                               ToByte(item.color.b));
-        SDL_SetTextureAlphaMod(t.texture, ToByte(item.color.a));
-        if (item.rotation == 0) {
-            SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
-        } else {
-            SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
-            SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, item.rotation, &center,
-                              SDL_FLIP_NONE);
+        const SDL_FRect dst{std::round(x), std::round(top + lineHeight * float(i)), w,
+                            float(t.height)};
+        auto copy = [&](const Color& c, glm::vec2 shift) {
+            SDL_SetTextureColorMod(t.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+            SDL_SetTextureAlphaMod(t.texture, ToByte(c.a));
+            const SDL_FRect at{dst.x + shift.x, dst.y + shift.y, dst.w, dst.h};
+            if (item.rotation == 0) {
+                SDL_RenderCopyF(renderer_, t.texture, nullptr, &at);
+            } else {
+                SDL_FPoint center{pivot.x - at.x, pivot.y - at.y};
+                SDL_RenderCopyExF(renderer_, t.texture, nullptr, &at, item.rotation, &center,
+                                  SDL_FLIP_NONE);
+            }
+        };
+        // The outline: the letters in its colour, pushed out eight ways, under the letters.
+        if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
+            const float o = std::max(1.0f, std::round(item.outlineWidth));
+            const float d = std::round(o * 0.7071f);
+            for (glm::vec2 shift :
+                 {glm::vec2(-o, 0), glm::vec2(o, 0), glm::vec2(0, -o), glm::vec2(0, o),
+                  glm::vec2(-d, -d), glm::vec2(d, -d), glm::vec2(-d, d), glm::vec2(d, d)})
+                copy(item.outlineColor, shift);
         }
+        copy(item.color, {0, 0});
+        SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t.texture, 255);
     }
 }
 

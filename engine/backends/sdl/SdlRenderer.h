@@ -101,6 +101,7 @@ private:
     template <typename Place>
     void DrawTextAt(const std::string& text, int pixelSize, Color c, bool bold, Place place);
     void DrawUiImage(const DrawItem& item);
+    void DrawUiMesh(const DrawItem& item);
     void DrawUiText(const DrawItem& item);
 
     SDL_Window* window_ = nullptr;

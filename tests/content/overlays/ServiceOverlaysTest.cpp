@@ -8,6 +8,8 @@
 #include "content/overlays/ServiceOverlays.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -166,6 +168,30 @@ TEST_F(OverlayTest, BannerStripShowsOnlyWhileTheAdViewIsLoadedAndVisible) {
     ads.ShowBanner("banner");
     world.Step();
     EXPECT_TRUE(Shown(strip));
+}
+
+// The game asks for a see-through fill around the banner; its own picture still covers the strip,
+// so its line reads over any land.
+TEST_F(OverlayTest, TheBannerTextHasAnOpaqueBackingOverTheWholeStrip) {
+    ads.PlaceBanner("banner", AdPosition::BottomCenter);
+    ads.SetBannerFill("banner", engine::Color::Clear());
+    ads.ShowBanner("banner");
+    world.StepSeconds(1.0f);
+    const engine::GameObject* strip = overlays->AdView("banner");
+    ASSERT_TRUE(strip && Shown(strip));
+    const engine::Rect area = strip->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Text* line = nullptr;
+    for (engine::Text* t : strip->GetComponentsInChildren<engine::Text>())
+        if (t->text.find("Tiny Legions") != std::string::npos) line = t;
+    ASSERT_NE(line, nullptr);
+    bool backed = false;
+    for (const engine::Transform* p = line->transform().parent(); p && !backed; p = p->parent()) {
+        const auto* image = p->gameObject().GetComponent<engine::Image>();
+        const auto* rect = p->gameObject().GetComponent<engine::RectTransform>();
+        backed = image && image->enabled() && image->color.a >= 1.0f && rect &&
+                 rect->ScreenRect() == area;
+    }
+    EXPECT_TRUE(backed);
 }
 
 TEST_F(OverlayTest, MediumRectangleSitsWhereItsPositionSays) {

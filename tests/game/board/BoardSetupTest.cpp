@@ -8,6 +8,7 @@
 #include "engine/fx/LineRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/gameplay/BoardSetup.h"
 #include "game/gameplay/EventBus.h"
 #include "tests/support/BoardWorld.h"
@@ -142,16 +143,19 @@ struct Look {
     void (*apply)(Block&);
     const char* layer;
     engine::Color color;
+    bool marked;  // the whole cell filled in the outline's hue, the outline wider
 };
 
 TEST(BlockTest, HighlightLooks) {
     tl::test::BoardWorld world;
     Block& cell = *world.Board().GetBlock(4, 0);
+    const engine::Color restingFloor = cell.GetComponent<engine::ShapeRenderer>()->color;
+    const float restingWidth = cell.LrdLineBlock()->startWidth;
     const Look looks[] = {
-        {"Normal", [](Block& b) { b.NormalLight(); }, "NormalLight", {1, 1, 1, 1}},
-        {"High", [](Block& b) { b.HightLightBlock(); }, "HightLight", {0, 1, 0, 1}},
-        {"Debug", [](Block& b) { b.DebugDataLight(); }, "HightLight", {1, 0, 0, 1}},
-        {"NormalAgain", [](Block& b) { b.NormalLight(42); }, "NormalLight", {1, 1, 1, 1}},
+        {"Normal", [](Block& b) { b.NormalLight(); }, "NormalLight", {1, 1, 1, 1}, false},
+        {"High", [](Block& b) { b.HightLightBlock(); }, "HightLight", {0, 1, 0, 1}, true},
+        {"Debug", [](Block& b) { b.DebugDataLight(); }, "HightLight", {1, 0, 0, 1}, true},
+        {"NormalAgain", [](Block& b) { b.NormalLight(42); }, "NormalLight", {1, 1, 1, 1}, false},
     };
     for (const Look& look : looks) {
         look.apply(cell);
@@ -159,6 +163,15 @@ TEST(BlockTest, HighlightLooks) {
         EXPECT_EQ(line.sortingLayerName, look.layer) << look.name;
         EXPECT_EQ(line.startColor, look.color) << look.name;
         EXPECT_EQ(line.endColor, look.color) << look.name;
+        const engine::Color floor = cell.GetComponent<engine::ShapeRenderer>()->color;
+        if (look.marked) {
+            EXPECT_GE(floor.a, 0.75f) << look.name;
+            EXPECT_EQ(floor.g > floor.r, look.color.g > look.color.r) << look.name;
+            EXPECT_FLOAT_EQ(line.startWidth, 2 * restingWidth) << look.name;
+        } else {
+            EXPECT_EQ(floor, restingFloor) << look.name;
+            EXPECT_FLOAT_EQ(line.startWidth, restingWidth) << look.name;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <utility>
+#include <vector>
 
 #include "content/effects/EffectsContent.h"
 #include "engine/camera/Camera.h"
@@ -77,6 +79,53 @@ TEST_F(FloatingTextTest, SeveralTextsRiseAtOnce) {
     EXPECT_EQ(handler.gameObject().children().size(), 1u);
     world.Step(21);
     EXPECT_TRUE(handler.gameObject().children().empty());
+}
+
+// The texts of several quick hits on one unit each stay readable: none covers another, and once
+// the earlier ones have risen clear a new one starts over the unit again.
+TEST_F(FloatingTextTest, QuickHitsOnOneUnitDoNotCoverEachOther) {
+    const vec3 over{0.5f, 0.5f, 0.0f};
+    std::vector<engine::Handle<EffectTextMoveUp>> texts;
+    for (const char* coins : {"$404", "$35", "$1200", "$7", "$88", "$9"}) {
+        texts.emplace_back(handler.ShowTextMoveUp(coins, over, 200, 1));
+        world.Step(2);
+    }
+    const float scale = handler.GetComponent<engine::Canvas>()->ScaleFactor();
+    auto box = [scale](EffectTextMoveUp& t) {
+        const engine::Text& label = *t.TxtContent();
+        const glm::vec2 size =
+            engine::Text::Measure(label.text, label.fontSize, label.bold) * scale;
+        const glm::vec2 centre = t.RtfmSelf()->ScreenRect().center();
+        return std::pair(centre - size * 0.5f, centre + size * 0.5f);
+    };
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            ASSERT_TRUE(texts[i] && texts[j]);
+            const auto [loA, hiA] = box(*texts[i]);
+            const auto [loB, hiB] = box(*texts[j]);
+            const bool apart = hiA.x <= loB.x || hiB.x <= loA.x || hiA.y <= loB.y || hiB.y <= loA.y;
+            EXPECT_TRUE(apart) << texts[i]->TxtContent()->text << " at " << loA.x << "," << loA.y
+                               << " and " << texts[j]->TxtContent()->text << " at " << loB.x << ","
+                               << loB.y;
+        }
+    world.Step(40);
+    engine::Handle<EffectTextMoveUp> later(handler.ShowTextMoveUp("$5", over, 200, 1));
+    const vec3 screen = camera->WorldToScreenPoint(over);
+    EXPECT_NEAR(later->RtfmSelf()->ScreenRect().center().x, screen.x, 0.5f);
+    EXPECT_NEAR(later->RtfmSelf()->ScreenRect().center().y, screen.y, 0.5f);
+
+    // Two neighbours hit at once: their texts would touch at their own points.
+    world.Step(40);
+    engine::Handle<EffectTextMoveUp> left(handler.ShowTextMoveUp("$533", over, 200, 1));
+    engine::Handle<EffectTextMoveUp> right(
+        handler.ShowTextMoveUp("$3077", over + vec3(0.6f, 0, 0), 200, 1));
+    ASSERT_TRUE(left && right);
+    const auto [loL, hiL] = box(*left);
+    const auto [loR, hiR] = box(*right);
+    EXPECT_TRUE(hiL.x <= loR.x || hiR.x <= loL.x || hiL.y <= loR.y || hiR.y <= loL.y);
+    EXPECT_LT(std::abs(camera->WorldToScreenPoint(over + vec3(0.6f, 0, 0)).x - screen.x),
+              (hiL.x - loL.x + hiR.x - loR.x) * 0.5f)
+        << "the points are close enough for the texts to touch";
 }
 
 TEST_F(FloatingTextTest, WithoutAMainCameraNothingIsShown) {

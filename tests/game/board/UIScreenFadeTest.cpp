@@ -5,7 +5,7 @@
 #include "content/effects/EffectsContent.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiMesh.h"
 #include "game/services/GameAnalyticController.h"
 #include "game/ui/UIScreenFade.h"
 #include "tests/support/ServiceWorld.h"
@@ -24,21 +24,22 @@ protected:
     tl::test::ServiceWorld world;
 };
 
-TEST_F(UIScreenFadeTest, TheDefaultThemeShowsTheHalloweenPicture) {
+TEST_F(UIScreenFadeTest, TheDefaultThemeShowsTheHalloweenLook) {
     UIScreenFade& fade = Fade();
     EXPECT_EQ(fade.Theme(), 0);
-    EXPECT_EQ(fade.ImgFade()->sprite->name(), "FadeHalloween");
+    EXPECT_EQ(fade.CurrentLook().rim, content::effects::FadeLook(true).rim);
     EXPECT_FALSE(fade.ImgFade()->enabled());
 }
 
-TEST_F(UIScreenFadeTest, RemoteThemeOneShowsTheOtherPicture) {
+TEST_F(UIScreenFadeTest, RemoteThemeOneShowsTheOtherLook) {
     world.Spawn<Vex::Analytic::GameAnalyticController>("Analytics");
     world.Step();
     world.analytics->SetRemoteValue("theme_game", "1");
     world.analytics->PushRemoteConfigUpdate();
     UIScreenFade& fade = Fade();
     EXPECT_EQ(fade.Theme(), 1);
-    EXPECT_EQ(fade.ImgFade()->sprite->name(), "FadeOrigin");
+    EXPECT_EQ(fade.CurrentLook().rim, content::effects::FadeLook(false).rim);
+    EXPECT_NE(fade.CurrentLook().rim, content::effects::FadeLook(true).rim);
 }
 
 struct FadeCase {

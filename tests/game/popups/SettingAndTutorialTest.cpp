@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/ArtLibrary.h"
 #include "content/ui/PopupArt.h"
 #include "content/ui/Popups.h"
 #include "engine/core/Log.h"
@@ -77,9 +78,19 @@ TEST_F(SettingPopupTest, TheSwitchButtonsFlipAndSaveTheFlagsAndTheSwitchesShowTh
     EXPECT_FALSE(world.store().Get("IS_SOUND_ON", true));
     EXPECT_FALSE(popup->Sound()->IsOn());
     EXPECT_EQ(popup->Sound()->ImgSlideBar()->sprite, content::ui::art::SwitchOff());
+    // The speaker beside the switch shows the muted picture while sound is off.
+    auto speaker = [this] {
+        for (engine::Image* image : popup->gameObject().GetComponentsInChildren<engine::Image>())
+            if (image->gameObject().name() == "SoundIcon") return image->sprite;
+        return engine::SpriteRef{};
+    };
+    world.Step();
+    EXPECT_EQ(speaker(), content::art::ArtLibrary::Sprite("SoundOff"));
     ASSERT_TRUE(ButtonOf("Sound").Click());
     EXPECT_TRUE(world.store().Get("IS_SOUND_ON", false));
     EXPECT_EQ(world.memory()->WriteCount(), writes + 2);
+    world.Step();
+    EXPECT_EQ(speaker(), content::art::ArtLibrary::Sprite("SoundOn"));
 
     ASSERT_TRUE(ButtonOf("Vibrate").Click());
     EXPECT_FALSE(world.store().Get("IS_VIBRATE_ON", true));
