@@ -77,8 +77,8 @@ void BuildMelee(FigureBuilder& b, Figure& f, int level, float w, float h) {
     if (level >= 8) Crown(b, head, d * (level >= 4 ? 1.1f : 1.0f));
     if (level >= 5)
         for (float side : {-1.0f, 1.0f})
-            b.Part(rig, "Shoulder", ShapeKind::Sphere, vec3(w * 0.42f),
-                   vec3(side * w * 0.5f, torsoH * 0.92f, 0), b.m().metal);
+            b.Part(rig, "Shoulder", ShapeKind::Sphere, vec3(w * 0.36f),
+                   vec3(side * w * 0.48f, torsoH * 0.92f, 0), b.m().metal);
     if (level >= 6)
         b.Part(rig, "Belt", ShapeKind::Box, vec3(w * 1.04f, torsoH * 0.12f, depth * 1.04f),
                vec3(0, torsoH * 0.38f, 0), b.m().trim);
@@ -173,7 +173,74 @@ void BuildRanged(FigureBuilder& b, Figure& f, int level, float w, float h) {
         }
 }
 
+// The corners of the box around a shape, in its own space.
+glm::vec3 HalfExtents(const ShapeRenderer& s) {
+    switch (s.kind) {
+        case ShapeKind::Sphere:
+            return vec3(s.size.x * 0.5f);
+        case ShapeKind::Capsule:
+            return vec3(s.size.x, std::max(s.size.y, s.size.x), s.size.x) * 0.5f;
+        case ShapeKind::Quad:
+        case ShapeKind::Disc:
+            return vec3(s.size.x, 0.0f, s.size.z) * 0.5f;
+        case ShapeKind::Box:
+        case ShapeKind::Cylinder:
+            break;
+    }
+    return s.size * 0.5f;
+}
+
 }  // namespace
+
+float FigureRoom::TopOf(int level) {
+    return 0.6f + 0.04f * float(std::clamp(level, kMinLevel, kMaxLevel) - 1);
+}
+
+FigureBounds BoundsOf(const engine::Transform& frame) {
+    FigureBounds b;
+    bool any = false;
+    const glm::mat4 toFrame = glm::inverse(frame.localToWorldMatrix());
+    for (const ShapeRenderer* s : frame.gameObject().GetComponentsInChildren<ShapeRenderer>()) {
+        const glm::mat4 m = toFrame * s->transform().localToWorldMatrix();
+        const vec3 h = HalfExtents(*s);
+        for (int i = 0; i < 8; ++i) {
+            const vec3 corner((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+            const vec3 p(m * glm::vec4(s->offset + corner, 1.0f));
+            b.lo = any ? glm::min(b.lo, p) : p;
+            b.hi = any ? glm::max(b.hi, p) : p;
+            any = true;
+        }
+    }
+    return b;
+}
+
+void LevelBadge::BeforePaint() {
+    transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void PlaceBarAndBadge(GameObject& bar, float figureTop, int level) {
+    constexpr float kGap = 0.08f, kBarWidth = 0.5f, kBarHeight = 0.1f, kBadge = 0.26f;
+    // Bar and badge together sit centred over the feet.
+    const float span = kBadge + 0.03f + kBarWidth;
+    const float y = figureTop + kGap + kBarHeight * 0.5f;
+    if (auto* hp = bar.GetComponent<engine::WorldBar>()) {
+        hp->width = kBarWidth;
+        hp->height = kBarHeight;
+        hp->offset = vec3(span * 0.5f - kBarWidth * 0.5f, y, 0.0f);
+    }
+    GameObject& badgeObject = GameObject::Create("LevelBadge", &bar);
+    badgeObject.AddComponent<LevelBadge>();
+    auto& badge = badgeObject.AddComponent<ShapeRenderer>();
+    badge.kind = ShapeKind::Sphere;
+    badge.size = vec3(kBadge);
+    badge.offset = vec3(-span * 0.5f + kBadge * 0.5f, y, 0.0f);
+    badge.color = Color(0.12f, 0.12f, 0.16f, 1.0f);
+    badge.label = std::to_string(std::clamp(level, kMinLevel, kMaxLevel));
+    badge.labelColor = Color::White();
+    badge.labelScale = 0.95f;
+    // Ahead of the unit's own head and weapon in the painter's order, not of a lifted unit.
+    badge.sortBias = 0.35f;
+}
 
 FigureMaterials MaterialsOf(GameTheme theme) {
     if (theme == GameTheme::Halloween)
@@ -218,7 +285,8 @@ Figure BuildFigure(engine::GameObject& model, GameTheme theme, CharacterRange ki
     const FigureMaterials materials = MaterialsOf(theme);
     Figure f;
     FigureBuilder b(f, materials);
-    f.rig = &GameObject::Create("Rig", &model).transform();
+    f.fit = &GameObject::Create("Fit", &model).transform();
+    f.rig = &GameObject::Create("Rig", &f.fit->gameObject()).transform();
     const float w = look.width, h = look.height;
     const float torsoH = (melee ? 0.62f : 0.66f) * h;
     const vec3 size = melee ? vec3(w, torsoH, w * 0.8f) : vec3(w, torsoH, w);
@@ -228,9 +296,6 @@ Figure BuildFigure(engine::GameObject& model, GameTheme theme, CharacterRange ki
     // The body's own object stays at the feet, its shape lifted: the outline copies the offset.
     body.transform().SetLocalPosition(vec3(0));
     body.offset = vec3(0, torsoH * 0.5f, 0);
-    body.label = std::to_string(level);
-    body.labelColor = Color::White();
-    body.labelScale = 0.75f;
     f.body = &body;
     auto& rim = b.Part(*f.rig, "Outline", bodyKind, size, vec3(0), outline);
     rim.offset = body.offset;
@@ -240,13 +305,26 @@ Figure BuildFigure(engine::GameObject& model, GameTheme theme, CharacterRange ki
 
     f.hand = &GameObject::Create("Hand", &f.rig->gameObject()).transform();
     // Held out at the side and leaning outwards, so the weapon shows from behind as well.
-    f.hand->SetLocalPosition(melee ? vec3(w * 0.66f, torsoH * 0.55f, w * 0.25f)
-                                   : vec3(w * 0.72f, torsoH * 0.55f, w * 0.3f));
-    f.hand->SetLocalEulerAngles(melee ? vec3(15, 0, -25) : vec3(0, 0, -12));
+    f.hand->SetLocalPosition(melee ? vec3(w * 0.6f, torsoH * 0.55f, w * 0.22f)
+                                   : vec3(w * 0.62f, torsoH * 0.55f, w * 0.28f));
+    f.hand->SetLocalEulerAngles(melee ? vec3(12, 0, -12) : vec3(0, 0, -7));
     if (melee)
         BuildMelee(b, f, level, w, h);
     else
         BuildRanged(b, f, level, w, h);
+
+    // One scale for the whole figure, so its proportions stay as designed.
+    const FigureRoom room;
+    const FigureBounds bounds = BoundsOf(*f.fit);
+    float scale = FigureRoom::TopOf(level) / std::max(bounds.hi.y, 1e-3f);
+    const float halfWidth = (bounds.hi.x - bounds.lo.x) * 0.5f;
+    if (halfWidth > 0.0f) scale = std::min(scale, room.halfWidth / halfWidth);
+    if (bounds.lo.z < 0.0f) scale = std::min(scale, room.back / -bounds.lo.z);
+    if (bounds.hi.z > 0.0f) scale = std::min(scale, room.front / bounds.hi.z);
+    f.fit->SetLocalScale(vec3(scale));
+    // Centred across, so a weapon held out on one side takes room from neither neighbour.
+    f.fit->SetLocalPosition(vec3(-(bounds.lo.x + bounds.hi.x) * 0.5f * scale, 0.0f, 0.0f));
+    f.top = bounds.hi.y * scale;
     return f;
 }
 

@@ -128,6 +128,7 @@ void BuildUnit(engine::GameObject& root, GameTheme theme, CharacterRange kind, i
 
     CharacterHealBar& hpBar =
         content::effects::AddUnitHealBar(root, look.height, std::max(0.5f, look.width * 1.1f));
+    PlaceBarAndBadge(hpBar.gameObject(), figure.top, level);
 
     CharacterBase* unit = nullptr;
     if (melee) {

@@ -81,8 +81,16 @@ TEST(UnitLooksTest, KindByShapeLevelBySizeAndNumber) {
     EXPECT_EQ(body(melee1)->kind, engine::ShapeKind::Box);
     EXPECT_EQ(body(ranged3)->kind, engine::ShapeKind::Capsule);
     EXPECT_LT(body(melee1)->size.y, body(melee8)->size.y);
-    EXPECT_EQ(body(melee8)->label, "8");
-    EXPECT_EQ(body(ranged3)->label, "3");
+    // The number is on the badge beside the hp bar, which no part of the figure covers.
+    auto badge = [](CharacterBase& u) -> std::string {
+        const engine::Transform* t = u.transform().Find("HpBar");
+        t = t ? t->Find("LevelBadge") : nullptr;
+        const auto* shape = t ? t->gameObject().GetComponent<engine::ShapeRenderer>() : nullptr;
+        return shape ? shape->label : "no badge";
+    };
+    EXPECT_EQ(badge(melee8), "8");
+    EXPECT_EQ(badge(ranged3), "3");
+    EXPECT_EQ(badge(melee1), "1");
 }
 
 // Each level of a kind differs from the one below in its parts, not only in size, and stands
