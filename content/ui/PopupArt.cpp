@@ -157,11 +157,15 @@ engine::SpriteRef DotLocked() {
 engine::SpriteRef Landscape(const std::string& name, const LandscapeColors& colors) {
     constexpr int W = 160, H = 120;
     PixelCanvas c(W, H, ShownScale(W, kLandscapeShown));
+    constexpr float kRim = 4;
     auto frame = sdf::RoundRect({W / 2.0f, H / 2.0f}, {W / 2.0f - 2, H / 2.0f - 2}, 16);
-    c.Fill(frame, [&](vec2 p) {
+    // The land stays inside the rim, which is opaque: nothing of it shows under or past the rim,
+    // and the sky ends under the rim, so the rim alone makes the soft outer edge.
+    auto inside = sdf::Grow(frame, -kRim);
+    c.Fill(sdf::Grow(frame, -kRim * 0.5f), [&](vec2 p) {
         return Color::Lerp(colors.sky, Color::Lerp(colors.sky, Color::White(), 0.4f), p.y / H);
     });
-    auto clip = [frame](PixelCanvas::Distance d) { return sdf::Intersect(d, frame); };
+    auto clip = [inside](PixelCanvas::Distance d) { return sdf::Intersect(d, inside); };
     c.Fill(clip(sdf::Circle({40, 150}, 80)), colors.far);
     c.Fill(clip(sdf::Circle({130, 160}, 85)), colors.far);
     // The wave's slope is at most 0.36: divided by its steepest stretch it is a true distance.
@@ -170,9 +174,10 @@ engine::SpriteRef Landscape(const std::string& name, const LandscapeColors& colo
     c.Fill(clip(wave), colors.near);
     for (vec2 dot : {vec2(28, 92), vec2(76, 100), vec2(124, 94), vec2(146, 104)})
         c.Fill(clip(sdf::Circle(dot, 6)), colors.accent);
-    c.Fill(content::art::Shape([=](vec2 p) { return std::abs(frame(p) + 2.0f) - 2.0f; },
-                               frame.bounds(), true),
-           Color(1, 1, 1, 0.85f));
+    c.Fill(
+        content::art::Shape([=](vec2 p) { return std::abs(frame(p) + kRim * 0.5f) - kRim * 0.5f; },
+                            frame.bounds(), true),
+        Color::White());
     return Make(name, c);
 }
 

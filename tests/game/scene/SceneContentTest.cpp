@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "game/tools/GlobalCanvas.h"
 #include "game/ui/BottomBannerInset.h"
+#include "game/ui/Card.h"
+#include "game/ui/MyCardController.h"
 #include "game/units/RotationFollowDirection.h"
 #include "game/units/RotationObj.h"
 #include "game/units/TotalHealBar.h"
@@ -33,6 +35,51 @@ bool IsUnder(const engine::GameObject& go, const engine::GameObject& root) {
     for (const engine::Transform* t = &go.transform(); t; t = t->parent())
         if (&t->gameObject() == &root) return true;
     return false;
+}
+
+// The fake ad network fills the bottom banner and the remote configuration turns ads on; the
+// heads-up display's bottom row, lifted by the banner, tells where the banner starts.
+engine::Rect ShowBottomBanner(GameSceneWorld& w) {
+    w.FillAds();
+    w.ads->CompleteLoad(content::kBannerAdUnit);
+    w.PushRemote({{"turn_on_ads", "true"}});
+    w.StepSeconds(1.0f);
+    const auto* inset = engine::FindObjectOfType<BottomBannerInset>();
+    if (!inset || inset->Inset() <= 0.0f) return {};
+    return ScreenRectOf(inset->gameObject());
+}
+
+TEST(SceneContentTest, TheCardCollectionStandsClearOfTheBannerWithNoRoomLeftBelow) {
+    GameSceneWorld w;
+    ASSERT_TRUE(w.Launch());
+    w.StartWithBoard({{4, 0, 1, 0}});
+    const engine::Rect aboveBanner = ShowBottomBanner(w);
+    ASSERT_FALSE(aboveBanner.Empty()) << "a banner shows";
+    ASSERT_LT(aboveBanner.yMax(), float(engine::Screen::height) - 1.0f);
+    w.ui().OpenMyCard();
+    w.StepSeconds(1.5f);
+    auto* cards = engine::FindObjectOfType<MyCardController>();
+    ASSERT_NE(cards, nullptr);
+    const engine::Rect panel = ScreenRectOf(cards->Main()->gameObject());
+    EXPECT_GE(panel.yMin(), 0.0f);
+    EXPECT_LE(panel.yMax(), aboveBanner.yMax() + 0.5f) << "the banner covers the panel";
+    for (CharacterRange kind : {CharacterRange::Short, CharacterRange::Long}) {
+        if (kind == CharacterRange::Long) {
+            cards->OnLongPageClick();
+            w.Step();
+        }
+        const std::vector<Card*> shown = cards->Cards(kind);
+        ASSERT_EQ(shown.size(), 8u);
+        float lowest = 0, side = 1e9f;
+        for (const Card* card : shown) {
+            const engine::Rect r = ScreenRectOf(card->gameObject());
+            EXPECT_EQ(engine::Rect::Intersect(r, panel), r) << "a card outside the panel";
+            lowest = std::max(lowest, r.yMax());
+            side = std::min(side, r.xMin() - panel.xMin());
+        }
+        // Below the last row, no more room than beside the cards.
+        EXPECT_LE(panel.yMax() - lowest, side + 1.0f);
+    }
 }
 
 TEST(SceneContentTest, TheGameSceneHasOnePairOfTeamBarsAndTheBattleShowsIt) {
@@ -117,13 +164,7 @@ TEST_F(DesignSceneTest, AFreshSaveShowsNoTutorialAndItsBoardCanBeDragged) {
 TEST_F(DesignSceneTest, NoSpawnerPanelCoversAControl) {
     engine::Log::SetEnabled(true);
     Open();
-    w.FillAds();
-    w.ads->CompleteLoad(content::kBannerAdUnit);
-    w.PushRemote({{"turn_on_ads", "true"}});
-    w.StepSeconds(1.0f);
-    const auto* inset = engine::FindObjectOfType<BottomBannerInset>();
-    ASSERT_NE(inset, nullptr);
-    ASSERT_GT(inset->Inset(), 0.0f) << "the bottom row is lifted by a banner";
+    ASSERT_FALSE(ShowBottomBanner(w).Empty()) << "the bottom row is lifted by a banner";
     // Shown as a debug run shows them, whatever decided the run's mode.
     w.ui().Scene().groupBtnCheat->SetActive(true);
     if (auto* overlay = engine::FindObjectOfType<Vex::UnitTest::GlobalCanvas>(true)) {

@@ -1,0 +1,43 @@
+// The procedural pictures of the popups: a land's picture keeps its land inside its rim.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/ui/PopupArt.h"
+
+namespace {
+
+using engine::Color;
+
+// Hills in pure red and green under a pure blue sky: a pixel of the rim that shows any of them
+// is no longer white.
+TEST(PopupArtTest, TheLandStaysInsideTheRoundedRim) {
+    const content::ui::art::LandscapeColors colors{Color(0, 0, 1), Color(1, 0, 0), Color(0, 1, 0),
+                                                   Color(0, 0.6f, 0)};
+    const engine::SpriteRef picture = content::ui::art::Landscape("RimProbe", colors);
+    ASSERT_NE(picture, nullptr);
+    const int w = picture->width(), h = picture->height();
+    // Design units: 160 across; the rim runs from 2 to 6 units in from each edge.
+    const float perUnit = float(w) / 160.0f;
+    const auto& px = picture->pixels();
+    int rimPixels = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float edge =
+                float(std::min({x + 0.5f, w - x - 0.5f, y + 0.5f, h - y - 0.5f})) / perUnit;
+            if (edge > 5.4f) continue;
+            const std::uint8_t* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            if (p[3] < 50) continue;  // outside the frame
+            ++rimPixels;
+            const int spread = std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
+            ASSERT_LE(spread, 12) << "at (" << x << ", " << y << ") rgb " << int(p[0]) << " "
+                                  << int(p[1]) << " " << int(p[2]);
+        }
+    EXPECT_GT(rimPixels, w * 4) << "the rim is drawn";
+    // The corners outside the rounded frame stay clear.
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}})
+        EXPECT_EQ(px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3], 0);
+}
+
+}  // namespace
