@@ -1,10 +1,13 @@
 #include "content/units/UnitFigure.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
 #include "content/units/UnitTemplates.h"
 #include "engine/core/Format.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/View.h"
 #include "engine/render/WorldPainter.h"
 
 namespace content::units {
@@ -127,13 +130,27 @@ void BuildRanged(FigureBuilder& b, Figure& f, int level, float w, float h) {
         b.TeamPart(head, "HatBrim", ShapeKind::Cylinder, vec3(d * 1.3f, d * 0.1f, d * 1.3f),
                    vec3(0, d * 0.3f, 0), 0.75f);
         const float tall = d * (level >= 6 ? 1.2f : 0.85f);
-        b.TeamPart(head, "HatCrown", ShapeKind::Capsule, vec3(d * 0.6f, tall, d * 0.6f),
-                   vec3(0, d * 0.3f + tall * 0.4f, -d * 0.08f), 1.2f, vec3(-14, 0, 0));
+        engine::Transform& crown =
+            b.TeamPart(head, "HatCrown", ShapeKind::Capsule, vec3(d * 0.6f, tall, d * 0.6f),
+                       vec3(0, d * 0.3f + tall * 0.4f, -d * 0.08f), 1.2f, vec3(-14, 0, 0))
+                .transform();
+        if (level >= 7)  // a star on the hat's tip
+            b.Part(crown, "HatStar", ShapeKind::Sphere, vec3(d * 0.34f), vec3(0, tall * 0.5f, 0),
+                   b.m().trim);
     }
     if (level >= 8) Crown(b, head, d);
-    if (level >= 2)
-        b.Part(rig, "Quiver", ShapeKind::Cylinder, vec3(w * 0.22f, torsoH * 0.5f, w * 0.22f),
-               vec3(w * 0.18f, torsoH * 0.95f, -w * 0.5f), b.m().wood, vec3(-15, 0, 20));
+    if (level >= 2) {
+        // Slung high, its arrows showing over the shoulder.
+        engine::Transform& quiver =
+            b.Part(rig, "Quiver", ShapeKind::Cylinder, vec3(w * 0.24f, torsoH * 0.55f, w * 0.24f),
+                   vec3(-w * 0.3f, torsoH * 1.0f, -w * 0.42f), b.m().wood, vec3(-15, 0, -30))
+                .transform();
+        b.Part(quiver, "Fletching", ShapeKind::Sphere, vec3(w * 0.2f), vec3(0, torsoH * 0.3f, 0),
+               b.m().trim);
+    }
+    if (level >= 7)  // a mantle over the shoulders
+        b.TeamPart(rig, "Mantle", ShapeKind::Cylinder, vec3(w * 0.95f, torsoH * 0.12f, w * 0.9f),
+                   vec3(0, torsoH * 0.9f, 0), 1.25f);
     if (level >= 5)
         b.TeamPart(rig, "Cloak", ShapeKind::Box, vec3(w * 0.95f, torsoH * 1.1f, w * 0.06f),
                    vec3(0, torsoH * 0.5f, -w * 0.52f), 0.6f, vec3(-8, 0, 0));
@@ -200,7 +217,7 @@ FigureBounds BoundsOf(const engine::Transform& frame) {
     FigureBounds b;
     bool any = false;
     const glm::mat4 toFrame = glm::inverse(frame.localToWorldMatrix());
-    for (const ShapeRenderer* s : frame.gameObject().GetComponentsInChildren<ShapeRenderer>()) {
+    for (const ShapeRenderer* s : frame.gameObject().GetComponentsInChildren<ShapeRenderer>(true)) {
         const glm::mat4 m = toFrame * s->transform().localToWorldMatrix();
         const vec3 h = HalfExtents(*s);
         for (int i = 0; i < 8; ++i) {
@@ -326,6 +343,34 @@ Figure BuildFigure(engine::GameObject& model, GameTheme theme, CharacterRange ki
     f.fit->SetLocalPosition(vec3(-(bounds.lo.x + bounds.hi.x) * 0.5f * scale, 0.0f, 0.0f));
     f.top = bounds.hi.y * scale;
     return f;
+}
+
+engine::DrawList PaintPortrait(GameTheme theme, CharacterRange kind, int level) {
+    engine::DrawList list;
+    if (!engine::Runtime::TryCurrent()) return list;
+    // Hidden, so nothing of the game meets it; gone at the end of the frame.
+    GameObject& root = GameObject::Create("Portrait");
+    root.SetActive(false);
+    // Turned three-quarters toward the viewer, who stands where the light comes from.
+    root.transform().SetLocalEulerAngles(vec3(0, 225, 0));
+    const CharacterSkin::Palette palette = PaletteOf(theme);
+    const Figure f =
+        BuildFigure(root, theme, kind, level, LookOf(kind, level), palette.player, palette.outline);
+    for (size_t i = 0; i < f.teamParts.size() && i < f.teamShades.size(); ++i)
+        f.teamParts[i]->color = engine::paint::Lit(palette.player, f.teamShades[i]);
+
+    // A little from above, without perspective, so every level is drawn alike.
+    const vec3 target(0, f.top * 0.5f, 0);
+    const glm::quat look = glm::quat(glm::radians(vec3(14, 0, 0)));
+    const glm::mat4 eye =
+        glm::translate(glm::mat4(1.0f), target - look * vec3(0, 0, 10)) * glm::mat4_cast(look);
+    const engine::View view = engine::View::Make(
+        glm::inverse(eye), glm::orthoLH_NO(-1.0f, 1.0f, -1.0f, 1.0f, 0.1f, 30.0f), {256, 256});
+    for (const ShapeRenderer* s : root.GetComponentsInChildren<ShapeRenderer>(true))
+        engine::paint::Shape(view, *s, list);
+    list.Sort();
+    engine::Destroy(root);
+    return list;
 }
 
 }  // namespace content::units

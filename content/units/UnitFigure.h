@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PaintPrep.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/data/CharacterRange.h"
@@ -80,6 +81,12 @@ void PlaceBarAndBadge(engine::GameObject& bar, float figureTop, int level);
 // room.
 Figure BuildFigure(engine::GameObject& model, GameTheme theme, CharacterRange kind, int level,
                    const UnitLook& look, engine::Color unplaced, engine::Color outline);
+
+// A unit of that theme, kind and level in the player's colours, standing at rest and turned
+// three-quarters toward a viewer a little above it: the painter's sorted list, in the pixels
+// of a square view 256 wide. Its own figure, built in a hidden object for the call; empty
+// without a running engine.
+engine::DrawList PaintPortrait(GameTheme theme, CharacterRange kind, int level);
 
 // The box, in the space of `frame`, around every shape drawn under it.
 struct FigureBounds {

@@ -1,12 +1,55 @@
-// The procedural pictures of the popups: a land's picture keeps its land inside its rim.
+// The procedural pictures of the popups: each unit's card shows that unit, and a land's picture
+// keeps its land inside its rim.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/ui/PopupArt.h"
+#include "engine/core/Format.h"
+#include "tests/support/World.h"
 
 namespace {
+
+// The share of pixels, inside the tile's trim and below the level pips, that differ between two
+// pictures of one size.
+float InteriorDifference(const engine::Sprite& a, const engine::Sprite& b) {
+    const int w = a.width();
+    if (b.width() != w || b.height() != a.height()) return 1.0f;
+    const float perUnit = float(w) / float(content::ui::art::kCardArtSize);
+    int differ = 0, all = 0;
+    for (int y = int(24 * perUnit); y < int(116 * perUnit); ++y)
+        for (int x = int(12 * perUnit); x < int(116 * perUnit); ++x) {
+            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
+            int d = 0;
+            for (int c = 0; c < 4; ++c)
+                d = std::max(d, std::abs(a.pixels()[i + c] - b.pixels()[i + c]));
+            differ += d > 24;
+            ++all;
+        }
+    return all ? float(differ) / float(all) : 0.0f;
+}
+
+// The locked pictures are silhouettes of the units' own figures: every level's differs from every
+// other's of its kind.
+TEST(PopupArtTest, EachUnitsPictureIsItsOwnFigure) {
+    tl::test::World world;
+    for (GameTheme theme : {GameTheme::Halloween, GameTheme::Normal})
+        for (CharacterRange kind : {CharacterRange::Short, CharacterRange::Long}) {
+            std::vector<engine::SpriteRef> locked;
+            for (int level = 1; level <= 8; ++level) {
+                locked.push_back(content::ui::art::UnitPicture(theme, kind, level, true,
+                                                               engine::Format("Locked{0}", level)));
+                ASSERT_NE(locked.back(), nullptr);
+            }
+            for (size_t i = 0; i < locked.size(); ++i)
+                for (size_t j = i + 1; j < locked.size(); ++j)
+                    EXPECT_GT(InteriorDifference(*locked[i], *locked[j]), 0.02f)
+                        << int(theme) << "/" << int(kind) << ": levels " << i + 1 << " and "
+                        << j + 1 << " share a silhouette";
+        }
+}
 
 using engine::Color;
 
