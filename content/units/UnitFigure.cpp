@@ -64,7 +64,7 @@ void Crown(FigureBuilder& b, engine::Transform& head, float d) {
 }
 
 void BuildMelee(FigureBuilder& b, Figure& f, int level, float w, float h) {
-    const float torsoH = 0.62f * h, depth = 0.8f * w;
+    const float torsoH = 0.62f * h, depth = 0.72f * w;
     const float d = 0.55f * w;  // head
     engine::Transform& rig = *f.rig;
     engine::Transform& head =
@@ -90,10 +90,11 @@ void BuildMelee(FigureBuilder& b, Figure& f, int level, float w, float h) {
                    vec3(0, torsoH * 0.5f, -depth * 0.56f), 0.6f, vec3(-6, 0, 0));
     if (level >= 3) {
         // A round shield on the off arm, larger and rimmed later.
-        const float s = w * (level >= 6 ? 0.95f : 0.75f);
+        // Held high and close, so it stays over the feet and above the ground.
+        const float s = w * (level >= 6 ? 0.78f : 0.62f);
         engine::Transform& shield =
             b.TeamPart(rig, "Shield", ShapeKind::Cylinder, vec3(s, w * 0.08f, s),
-                       vec3(-w * 0.62f, torsoH * 0.5f, depth * 0.2f), 0.8f, vec3(0, 0, 90))
+                       vec3(-w * 0.6f, torsoH * 0.58f, depth * 0.08f), 0.8f, vec3(0, 0, 90))
                 .transform();
         b.Part(shield, "Boss", ShapeKind::Sphere, vec3(s * 0.3f), vec3(0, w * 0.06f, 0),
                level >= 6 ? b.m().trim : b.m().metal);
@@ -168,8 +169,8 @@ void BuildRanged(FigureBuilder& b, Figure& f, int level, float w, float h) {
         b.Part(hand, "String", ShapeKind::Box, vec3(w * 0.02f, bow * 0.92f, w * 0.02f),
                vec3(0, 0, -w * 0.08f), b.m().metal);
         if (level >= 4)  // a longbow with an arrow on the string, its head in the trim colour
-            b.Part(hand, "Arrow", ShapeKind::Box, vec3(w * 0.05f, w * 0.05f, w * 0.8f),
-                   vec3(0, 0, w * 0.25f), level >= 5 ? b.m().trim : b.m().metal);
+            b.Part(hand, "Arrow", ShapeKind::Box, vec3(w * 0.05f, w * 0.05f, w * 0.55f),
+                   vec3(0, 0, w * 0.12f), level >= 5 ? b.m().trim : b.m().metal);
         return;
     }
     // A staff with an orb that grows and, at the top level, a ring of sparks.
@@ -210,7 +211,7 @@ glm::vec3 HalfExtents(const ShapeRenderer& s) {
 }  // namespace
 
 float FigureRoom::TopOf(int level) {
-    return 0.6f + 0.04f * float(std::clamp(level, kMinLevel, kMaxLevel) - 1);
+    return 0.57f + 0.03f * float(std::clamp(level, kMinLevel, kMaxLevel) - 1);
 }
 
 FigureBounds BoundsOf(const engine::Transform& frame) {
@@ -236,7 +237,7 @@ void LevelBadge::BeforePaint() {
 }
 
 void PlaceBarAndBadge(GameObject& bar, float figureTop, int level) {
-    constexpr float kGap = 0.08f, kBarWidth = 0.5f, kBarHeight = 0.1f, kBadge = 0.26f;
+    constexpr float kGap = 0.05f, kBarWidth = 0.5f, kBarHeight = 0.09f, kBadge = 0.22f;
     // Bar and badge together sit centred over the feet.
     const float span = kBadge + 0.03f + kBarWidth;
     const float y = figureTop + kGap + kBarHeight * 0.5f;
@@ -306,7 +307,7 @@ Figure BuildFigure(engine::GameObject& model, GameTheme theme, CharacterRange ki
     f.rig = &GameObject::Create("Rig", &f.fit->gameObject()).transform();
     const float w = look.width, h = look.height;
     const float torsoH = (melee ? 0.62f : 0.66f) * h;
-    const vec3 size = melee ? vec3(w, torsoH, w * 0.8f) : vec3(w, torsoH, w);
+    const vec3 size = melee ? vec3(w, torsoH, w * 0.72f) : vec3(w, torsoH, w);
     const ShapeKind bodyKind = melee ? ShapeKind::Box : ShapeKind::Capsule;
 
     auto& body = b.Part(*f.rig, "Body", bodyKind, size, vec3(0), unplaced);

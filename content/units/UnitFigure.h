@@ -34,8 +34,8 @@ FigureMaterials MaterialsOf(GameTheme theme);
 // neighbouring cells never overlap on screen; the level sets how much of it is used.
 struct FigureRoom {
     float halfWidth = 0.47f;  // either side of the feet
-    float back = 0.3f;        // behind the feet, toward the unit's own side
-    float front = 0.4f;
+    float back = 0.26f;       // behind the feet, toward the unit's own side
+    float front = 0.26f;
     // Height of a level's top: growing with the level, the highest within the cell.
     static float TopOf(int level);
 };

@@ -1,6 +1,6 @@
-// Units of every level keep to their cells on the set-up screen: what one unit draws (figure,
-// hp bar and level number) never overlaps what a unit on another cell draws, and its bar and
-// number are never painted over.
+// Units of every level keep to their cells on the set-up screen, on either side: what one unit
+// draws (figure, hp bar and level number) never overlaps what a unit on another cell draws, and
+// its bar and number are never painted over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +17,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldPainter.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Rect.h"
 #include "tests/support/GameSceneWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace tl::test {
 namespace {
@@ -87,17 +89,37 @@ bool PaintedOver(const engine::DrawList& list, size_t item, const engine::Rect& 
 
 class UnitFitTest : public ::testing::Test {
 protected:
-    // Every cell of the player's rows holds a unit of `level`, the two kinds alternating.
-    void FillPlayerRows(int level) {
+    UnitFitTest() : shipped_(engine::Resources::Root()) {
+        // The shipped data, with a first level whose enemy team fills the enemy's rows.
+        for (const auto& entry : std::filesystem::directory_iterator(shipped_))
+            std::filesystem::copy(entry.path(), resources_.Path() / entry.path().filename());
+    }
+    ~UnitFitTest() override { engine::Resources::SetRoot(shipped_); }
+
+    // Every cell of the board holds a unit of `level`, the two kinds alternating: the enemy's
+    // rows from the level file, the player's from the save.
+    void FillBoard(int level) {
+        std::string cells;
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col) {
+                const bool enemy = row < 4;
+                cells += std::string(cells.empty() ? "" : ",") + "{\"row\":" + std::to_string(row) +
+                         ",\"column\":" + std::to_string(col) +
+                         ",\"level\":" + std::to_string(enemy ? level : -1) +
+                         ",\"type\":" + std::to_string(enemy ? (row + col) % 2 : -1) + "}";
+            }
+        resources_.Write("lvl_1.json", "{\"data\":[" + cells + "]}");
+        engine::Resources::SetRoot(resources_.Path().string());
         ASSERT_TRUE(w.Launch());
         std::vector<GameSceneWorld::Unit> units;
         for (int row = 4; row <= 6; ++row)
             for (int col = 0; col < 5; ++col) units.push_back({row, col, level, (row + col) % 2});
         w.StartWithBoard(units);
-        for (int row = 4; row <= 6; ++row)
+        ASSERT_EQ(w.db().LEVEL(), 1);
+        for (int row = 0; row <= 6; ++row)
             for (int col = 0; col < 5; ++col) {
                 CharacterBase* unit = w.cell(row, col).CharacterBase();
-                ASSERT_NE(unit, nullptr);
+                ASSERT_NE(unit, nullptr) << row << ", " << col;
                 ASSERT_EQ(unit->GetLevel(), level);
                 placed.push_back(unit);
             }
@@ -146,11 +168,14 @@ protected:
     }
 
     std::string Where(size_t i) const {
-        return engine::Format("the level {0} {1} unit of cell ({2}, {3})", placed[i]->GetLevel(),
-                              placed[i]->GetTypeCharacter() == 0 ? "melee" : "ranged",
-                              4 + int(i) / 5, int(i) % 5);
+        return engine::Format(
+            "the level {0} {1} {2} unit of cell ({3}, {4})", placed[i]->GetLevel(),
+            placed[i]->GetTeam() == Team::TeamA ? "enemy" : "player",
+            placed[i]->GetTypeCharacter() == 0 ? "melee" : "ranged", int(i) / 5, int(i) % 5);
     }
 
+    std::string shipped_;
+    tl::test::TempDir resources_;
     GameSceneWorld w;
     std::vector<CharacterBase*> placed;
 };
@@ -159,7 +184,7 @@ class UnitFitLevelTest : public UnitFitTest, public ::testing::WithParamInterfac
 
 // Sampled through the idle animation, which breathes and sways.
 TEST_P(UnitFitLevelTest, NeighboursNeverOverlapAndBarAndNumberShow) {
-    FillPlayerRows(GetParam());
+    FillBoard(GetParam());
     for (int sample = 0; sample < 6 && !HasFailure(); ++sample) {
         ExpectEachKeepsToItsCell();
         w.StepSeconds(0.37f);

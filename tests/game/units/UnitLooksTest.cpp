@@ -109,12 +109,10 @@ TEST(UnitLooksTest, EveryLevelGainsPartsAndTheSideColoursTheCloth) {
                 CharacterBase& u = w.Spawn(kind, level, team, {float(level) * 2, 0, 0});
                 w.Step();
                 std::multiset<std::string> parts;
-                float top = 0;
-                for (auto* s : u.gameObject().GetComponentsInChildren<engine::ShapeRenderer>()) {
+                for (auto* s : u.gameObject().GetComponentsInChildren<engine::ShapeRenderer>())
                     parts.insert(s->gameObject().name());
-                    const glm::vec3 c = s->transform().TransformPoint(s->offset);
-                    top = std::max(top, c.y + 0.5f * s->size.y);
-                }
+                // The drawn figure's highest point over its feet.
+                const float top = content::units::BoundsOf(*u.transform().Find("Model")).hi.y;
                 const std::string what = std::to_string(int(theme)) + "/" +
                                          std::to_string(int(kind)) + "/" + std::to_string(level);
                 if (level > 1) {
