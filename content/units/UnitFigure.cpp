@@ -1,6 +1,7 @@
 #include "content/units/UnitFigure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
@@ -234,6 +235,12 @@ FigureBounds BoundsOf(const engine::Transform& frame) {
 
 void LevelBadge::BeforePaint() {
     transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Like the bar, it keeps its size and place while the unit pulses after a merge.
+    if (const engine::Transform* parent = transform().parent()) {
+        const vec3 s = parent->lossyScale();
+        if (std::abs(s.x) > 1e-3f && std::abs(s.y) > 1e-3f && std::abs(s.z) > 1e-3f)
+            transform().SetLocalScale(1.0f / s);
+    }
 }
 
 void PlaceBarAndBadge(GameObject& bar, float figureTop, int level) {

@@ -68,7 +68,8 @@ private:
 };
 
 // The round badge with a unit's level, beside its hp bar: kept level with the screen whichever
-// way the unit faces, and drawn after the unit's own parts, so its number always shows.
+// way the unit faces and at its size whatever the unit's scale, and drawn after the unit's own
+// parts, so its number always shows.
 class LevelBadge : public engine::PaintPrep {
 public:
     void BeforePaint() override;
