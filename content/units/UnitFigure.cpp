@@ -192,7 +192,7 @@ void BuildRanged(FigureBuilder& b, Figure& f, int level, float w, float h) {
         }
 }
 
-// The corners of the box around a shape, in its own space.
+// Half the extents of the box around a shape, in its own space.
 glm::vec3 HalfExtents(const ShapeRenderer& s) {
     switch (s.kind) {
         case ShapeKind::Sphere:
