@@ -111,6 +111,74 @@ void PixelCanvas::Cut(const Shape& shape) {
     });
 }
 
+void PixelCanvas::DrawTriangles(const engine::DrawList& list, glm::vec2 origin, float scale,
+                                const engine::Color* flat) {
+    constexpr int kSamples = 3;
+    auto toPixels = [&](const engine::DrawVertex& v) {
+        return (origin + glm::vec2(v.x, v.y) * scale) * scale_;
+    };
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const engine::DrawVertex& v : list.vertices()) {
+        const glm::vec2 p = toPixels(v);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const int x0 = int(std::clamp(std::floor(lo.x), 0.0f, float(width_)));
+    const int x1 = int(std::clamp(std::ceil(hi.x) + 1.0f, 0.0f, float(width_)));
+    const int y0 = int(std::clamp(std::floor(lo.y), 0.0f, float(height_)));
+    const int y1 = int(std::clamp(std::ceil(hi.y) + 1.0f, 0.0f, float(height_)));
+    if (x0 >= x1 || y0 >= y1) return;
+    const int sw = (x1 - x0) * kSamples, sh = (y1 - y0) * kSamples;
+    std::vector<glm::vec4> samples(size_t(sw) * size_t(sh), glm::vec4(0.0f));  // premultiplied
+    auto colourOf = [flat](const engine::DrawVertex& v) {
+        const glm::vec4 c = glm::vec4(v.r, v.g, v.b, v.a) * (1.0f / 255.0f);
+        return flat ? glm::vec4(flat->r, flat->g, flat->b, c.a) : c;
+    };
+    auto cross = [](glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; };
+    for (const engine::WorldItem& item : list.items()) {
+        const auto tris = list.VerticesOf(item);
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            const glm::vec2 a = toPixels(tris[t]), b = toPixels(tris[t + 1]),
+                            c = toPixels(tris[t + 2]);
+            const float area = cross(b - a, c - a);
+            if (std::abs(area) < 1e-6f) continue;
+            const glm::vec4 ca = colourOf(tris[t]), cb = colourOf(tris[t + 1]),
+                            cc = colourOf(tris[t + 2]);
+            const glm::vec2 tlo = glm::min(a, glm::min(b, c)), thi = glm::max(a, glm::max(b, c));
+            const int sx0 = std::max(0, int(std::floor((tlo.x - float(x0)) * kSamples)));
+            const int sx1 = std::min(sw, int(std::ceil((thi.x - float(x0)) * kSamples)) + 1);
+            const int sy0 = std::max(0, int(std::floor((tlo.y - float(y0)) * kSamples)));
+            const int sy1 = std::min(sh, int(std::ceil((thi.y - float(y0)) * kSamples)) + 1);
+            for (int sy = sy0; sy < sy1; ++sy)
+                for (int sx = sx0; sx < sx1; ++sx) {
+                    const glm::vec2 p(float(x0) + (float(sx) + 0.5f) / kSamples,
+                                      float(y0) + (float(sy) + 0.5f) / kSamples);
+                    const float wa = cross(c - b, p - b) / area;
+                    const float wb = cross(a - c, p - c) / area;
+                    const float wc = 1.0f - wa - wb;
+                    if (wa < 0 || wb < 0 || wc < 0) continue;
+                    const glm::vec4 src = ca * wa + cb * wb + cc * wc;
+                    glm::vec4& dst = samples[size_t(sy) * size_t(sw) + size_t(sx)];
+                    dst = glm::vec4(glm::vec3(src) * src.a, src.a) + dst * (1.0f - src.a);
+                }
+        }
+    }
+    constexpr float kShare = 1.0f / float(kSamples * kSamples);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            glm::vec4 sum(0.0f);
+            for (int j = 0; j < kSamples; ++j)
+                for (int i = 0; i < kSamples; ++i)
+                    sum += samples[size_t((y - y0) * kSamples + j) * size_t(sw) +
+                                   size_t((x - x0) * kSamples + i)];
+            sum *= kShare;
+            if (sum.a <= 1e-4f) continue;
+            const glm::vec3 straight = glm::vec3(sum) / sum.a;
+            Over(PixelAt(x, y), {straight.r, straight.g, straight.b, 1.0f}, sum.a);
+        }
+}
+
 engine::Color PixelCanvas::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return engine::Color::Clear();
     const std::uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];

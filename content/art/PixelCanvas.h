@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Sprite.h"
 
 namespace content::art {
@@ -58,6 +59,12 @@ public:
     void Fill(const Shape& shape, const Paint& color);
     // Clears alpha where the shape is (holes).
     void Cut(const Shape& shape);
+    // Composites a world painter's triangles over the canvas in the list's order, each blending
+    // its vertex colours across it, edges smoothed by 3 × 3 samples a pixel. A point p of the
+    // list lands at origin + p × scale in design units. With `flat`, every triangle takes that
+    // colour instead (a silhouette), keeping its own alpha.
+    void DrawTriangles(const engine::DrawList& list, glm::vec2 origin, float scale,
+                       const engine::Color* flat = nullptr);
 
     // Pixel coordinates.
     engine::Color At(int x, int y) const;

@@ -9,11 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/TutorialController.h"
 #include "game/tools/DesignCanvas.h"
 #include "game/tools/DesignerChecker.h"
 
@@ -24,14 +24,6 @@ namespace {
 using engine::Color;
 using glm::vec2;
 namespace ov = content::overlays;
-
-// The game scene's own canvas: the first one that does not outlive the scene.
-engine::GameObject* SceneCanvas() {
-    for (engine::Canvas* canvas :
-         engine::Runtime::Current().FindObjectsOfType<engine::Canvas>(true))
-        if (!canvas->gameObject().persistent()) return &canvas->gameObject();
-    return nullptr;
-}
 
 }  // namespace
 
@@ -82,8 +74,11 @@ DesignerChecker& BuildDesignerChecker(bool areYouTolm) {
 }
 
 void BuildDesignScene() {
-    BuildGameScene();
-    engine::GameObject* canvas = SceneCanvas();
+    const GameSceneParts parts = BuildGameScene();
+    // A designer tries teams; the first-play lessons would dim the screen and hold the board.
+    if (TutorialController* tutorial = parts.tutorial)
+        tutorial->ConfigureScene({}, tutorial->GobjHandMove(), tutorial->GobjHandMerge());
+    engine::GameObject* canvas = parts.canvas;
     if (!canvas) {
         engine::Log::Error("DesignScene: the game scene has no canvas");
         return;

@@ -53,7 +53,6 @@
 #include "game/units/EffectHandler.h"
 #include "game/units/ManagementCharacterInfo.h"
 #include "game/units/TargetChoosingController.h"
-#include "game/units/TotalHealBar.h"
 
 namespace content {
 
@@ -190,7 +189,6 @@ GameSceneParts BuildGameScene() {
     tools::BuildGlobalCanvas();
     UIController& hud = ui::BuildHud(canvas, &gamePlay);
     UIController::SceneRefs& refs = hud.EditScene();
-    refs.healBar = engine::Handle<TotalHealBar>(effects::BuildTeamHealthBars(canvas));
     refs.lvlMapBar = engine::Handle<LevelMapBar>(ui::BuildLevelMapBar(hud.gameObject()));
     GameObject& handMerge = BuildHandHint("HandMerge", canvas, boardSetup, {4, 3}, {6, 2});
     GameObject& handMove = BuildHandHint("HandMove", canvas, boardSetup, {4, 3}, {5, 3});

@@ -22,10 +22,14 @@ using engine::Color;
 using glm::vec2;
 namespace ov = content::overlays;
 
-constexpr vec2 kButtonSize{150, 80};
-constexpr float kButtonGap = 12;
-constexpr float kHeaderHeight = 60;
-constexpr float kPadding = 14;
+constexpr vec2 kButtonSize{150, 52};
+constexpr float kButtonGap = 6;
+constexpr float kHeaderHeight = 44;
+constexpr float kPadding = 10;
+// The panels hang from just below the middle of the screen: above it, the heads-up display's
+// test group sits at the left edge and the test overlay's buttons at the right; the column of
+// eight ends above the buy buttons even when a bottom banner lifts them.
+constexpr float kPanelTop = 16;
 
 // A column of eight buttons on one edge of the canvas, beside the player's rows.
 template <class Panel>
@@ -34,13 +38,13 @@ Panel& BuildPanel(engine::GameObject& canvas, const char* name, const char* titl
     art::ArtLibrary::Build();
     const int count = CharacterSpawnerCheatPanel::kMaxButtons;
     const vec2 size{kButtonSize.x + 2 * kPadding,
-                    kHeaderHeight + count * (kButtonSize.y + kButtonGap) + kPadding};
+                    kHeaderHeight + count * kButtonSize.y + (count - 1) * kButtonGap + kPadding};
     const float x = anchorX < 0.5f ? 16 : -16;
-    engine::Image& back =
-        ov::Box(name, canvas, {anchorX, 0.5f}, {x, -70}, size, Color(0.08f, 0.1f, 0.16f, 0.72f));
+    engine::Image& back = ov::Box(name, canvas, {anchorX, 0.5f}, {x, kPanelTop - size.y * 0.5f},
+                                  size, Color(0.08f, 0.1f, 0.16f, 0.72f));
     back.sprite = art::ArtLibrary::Panel(int(size.x), int(size.y), 24);
     engine::GameObject& root = back.gameObject();
-    ov::LabelBox("Title", root, {0.5f, 1}, {0, -8}, {size.x, kHeaderHeight - 8}, title, 34,
+    ov::LabelBox("Title", root, {0.5f, 1}, {0, -4}, {size.x, kHeaderHeight - 4}, title, 30,
                  Color(1, 0.9f, 0.6f), true);
 
     std::vector<CharacterSpawnerButton*> buttons;
@@ -49,7 +53,7 @@ Panel& BuildPanel(engine::GameObject& canvas, const char* name, const char* titl
         engine::Image& face = ov::Box("Button", root, {0.5f, 1}, {0, y}, kButtonSize, color);
         face.sprite = art::ArtLibrary::Panel(int(kButtonSize.x), int(kButtonSize.y), 20);
         auto& button = face.gameObject().AddComponent<engine::Button>();
-        engine::Text& label = ov::Label(face.gameObject(), "", 32, Color::White(),
+        engine::Text& label = ov::Label(face.gameObject(), "", 28, Color::White(),
                                         engine::TextAnchor::MiddleCenter, true);
         auto& spawner = face.gameObject().AddComponent<CharacterSpawnerButton>();
         spawner.ConfigureScene(&button, &label);

@@ -16,6 +16,8 @@
 #include "game/data/DBController.h"
 #include "game/ui/EnvironmentController.h"
 #include "game/ui/LevelMapBar.h"
+#include "game/units/RotationFollowDirection.h"
+#include "game/units/RotationObj.h"
 
 namespace content::ui {
 
@@ -106,6 +108,43 @@ void Rock(GameObject& env, int i, vec3 at, const EnvironmentLook& look) {
 
 using Decorate = void (*)(GameObject&, int, vec3, const EnvironmentLook&);
 
+// A windmill beside the board, its four sails turning in the plane that faces the camera.
+void Windmill(GameObject& env, vec3 at, const EnvironmentLook& look) {
+    GameObject& mill = GameObject::Create("Windmill", &env);
+    mill.transform().SetLocalPosition(at);
+    Shape(mill, "Tower", ShapeKind::Cylinder, {0, 0.6f, 0}, {0.45f, 1.2f, 0.45f},
+          Color::Lerp(look.boardGround, Color::White(), 0.55f));
+    Shape(mill, "Roof", ShapeKind::Capsule, {0, 1.25f, 0}, {0.52f, 0.42f, 0.52f},
+          Color::Lerp(look.accent, Color::Black(), 0.25f));
+    GameObject& hub = GameObject::Create("Sails", &mill);
+    hub.transform().SetLocalPosition({0, 1.1f, -0.3f});
+    hub.AddComponent<RotationObj>().speed = 70.0f;
+    Shape(hub, "Hub", ShapeKind::Sphere, {0, 0, 0}, vec3(0.16f), Color(0.35f, 0.25f, 0.18f));
+    for (int k = 0; k < 4; ++k) {
+        GameObject& arm = GameObject::Create(engine::Format("Arm{0}", k), &hub);
+        arm.transform().SetLocalEulerAngles({0, 0, 90.0f * float(k) + 20.0f});
+        Shape(arm, "Sail", ShapeKind::Box, {0, 0.36f, 0}, {0.16f, 0.62f, 0.03f},
+              Color(0.96f, 0.94f, 0.88f));
+    }
+}
+
+// A crystal hovering over a stone, turning about its upright axis.
+void Crystal(GameObject& env, vec3 at, const EnvironmentLook& look) {
+    GameObject& stand = GameObject::Create("CrystalStand", &env);
+    stand.transform().SetLocalPosition(at);
+    Shape(stand, "Stone", ShapeKind::Cylinder, {0, 0.15f, 0}, {0.5f, 0.3f, 0.5f},
+          Color(0.5f, 0.5f, 0.55f));
+    GameObject& turning = GameObject::Create("Crystal", &stand);
+    turning.transform().SetLocalPosition({0, 0.75f, 0});
+    auto& spin = turning.AddComponent<RotationFollowDirection>();
+    spin.direction = {0, 1, 0};
+    spin.speed = 50.0f;
+    // A cube stood on its corner reads as a gem, and its faces catch the light as it turns.
+    auto& gem = Shape(turning, "Gem", ShapeKind::Box, {0, 0, 0}, vec3(0.32f),
+                      Color::Lerp(look.accent, Color::White(), 0.35f));
+    gem.transform().SetLocalEulerAngles({45, 0, 35});
+}
+
 void Pumpkin(GameObject& halloween, int i, vec3 at) {
     Shape(halloween, engine::Format("Pumpkin{0}", i), ShapeKind::Sphere, at + vec3(0, 0.25f, 0),
           {0.55f, 0.5f, 0.55f}, Color(0.98f, 0.52f, 0.1f));
@@ -134,6 +173,9 @@ GameObject& BuildEnvironment(GameObject& root, size_t index, const EnvironmentLo
     const auto& places = SidePlaces();
     for (size_t i = 0; i < places.size(); ++i)
         if ((i + index) % 4 != 3) decorate(env, int(i), places[i], look);
+
+    Windmill(env, {-3.45f, 0, 1.9f}, look);
+    Crystal(env, {3.35f, 0, 0.3f}, look);
 
     GameObject& decorations = GameObject::Create("Halloween", &env);
     const vec3 spots[] = {{-3.0f, 0, -1.6f}, {3.1f, 0, -0.9f}, {-3.1f, 0, 3.3f},

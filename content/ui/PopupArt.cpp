@@ -5,6 +5,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/PixelCanvas.h"
+#include "content/units/UnitFigure.h"
 
 namespace content::ui::art {
 
@@ -24,18 +25,6 @@ float ShownScale(float design, float shown) {
     return content::art::ArtLibrary::PixelsPerUnit() * shown / design;
 }
 
-// Eight clearly different hues per kind, warm for melee, cool for ranged.
-Color LevelColor(CharacterRange kind, int level) {
-    static const Color shortHues[8] = {
-        {0.55f, 0.62f, 0.7f}, {0.35f, 0.6f, 0.95f}, {0.3f, 0.75f, 0.45f}, {0.95f, 0.75f, 0.2f},
-        {0.95f, 0.5f, 0.2f},  {0.85f, 0.25f, 0.3f}, {0.65f, 0.3f, 0.85f}, {0.98f, 0.85f, 0.4f}};
-    static const Color longHues[8] = {
-        {0.6f, 0.8f, 0.85f}, {0.4f, 0.85f, 0.75f}, {0.5f, 0.55f, 0.95f}, {0.85f, 0.5f, 0.85f},
-        {0.3f, 0.7f, 0.9f},  {0.9f, 0.45f, 0.6f},  {0.45f, 0.9f, 0.4f},  {1.0f, 0.7f, 0.95f}};
-    const int i = std::clamp(level, 1, 8) - 1;
-    return kind == CharacterRange::Long ? longHues[i] : shortHues[i];
-}
-
 }  // namespace
 
 engine::SpriteRef UnitPicture(GameTheme theme, CharacterRange kind, int level, bool locked,
@@ -47,46 +36,38 @@ engine::SpriteRef UnitPicture(GameTheme theme, CharacterRange kind, int level, b
     const Color bottom = halloween ? Color(0.12f, 0.05f, 0.16f) : Color(0.25f, 0.5f, 0.75f);
     auto tile = sdf::RoundRect({S / 2, S / 2}, {S / 2 - 2, S / 2 - 2}, 18);
     c.Fill(tile, [&](vec2 p) { return Color::Lerp(top, bottom, p.y / S); });
+    // The ground it stands on.
+    c.Fill(sdf::Intersect(sdf::Circle({S / 2, 190}, 88), tile), Color(0, 0, 0, 0.18f));
+
+    // The unit's own figure, as large as the tile holds, standing on the ground line.
+    const engine::DrawList figure = content::units::PaintPortrait(theme, kind, level);
+    if (!figure.vertices().empty()) {
+        vec2 lo(1e9f), hi(-1e9f);
+        for (const engine::DrawVertex& v : figure.vertices()) {
+            lo = glm::min(lo, vec2(v.x, v.y));
+            hi = glm::max(hi, vec2(v.x, v.y));
+        }
+        const vec2 room{S - 28, S - 36}, size = glm::max(hi - lo, vec2(1e-3f));
+        const float scale = std::min(room.x / size.x, room.y / size.y);
+        const vec2 origin{S / 2 - (lo.x + hi.x) * 0.5f * scale, S - 10 - hi.y * scale};
+        // Locked, a silhouette darker than any of the tile.
+        const Color shadow = Color::Lerp(bottom, Color::Black(), 0.7f);
+        c.DrawTriangles(figure, origin, scale, locked ? &shadow : nullptr);
+    }
     // Trim: thicker and golden from level 5.
     const Color trim = level >= 5 ? Color(1.0f, 0.82f, 0.3f) : Color(1, 1, 1, 0.7f);
     c.Fill([=](vec2 p) { return std::abs(tile(p) + 2.5f) - float(1 + level / 3); }, trim);
-
-    const Color body = locked ? Color(0.1f, 0.1f, 0.14f) : LevelColor(kind, level);
-    const Color dark = locked ? body : Color::Lerp(body, Color::Black(), 0.35f);
-    const Color skin =
-        locked ? body : (halloween ? Color(0.7f, 0.9f, 0.6f) : Color(0.98f, 0.82f, 0.66f));
-    // Body, head, and a hat or horns by theme.
-    c.Fill(sdf::RoundRect({64, 92}, {26, 24}, 14), body);
-    c.Fill(sdf::RoundRect({64, 108}, {26, 8}, 6), dark);
-    c.Fill(sdf::Circle({64, 50}, 21), skin);
-    if (halloween) {
-        c.Fill(sdf::Polygon({{44, 38}, {50, 16}, {56, 34}}), dark);
-        c.Fill(sdf::Polygon({{72, 34}, {78, 16}, {84, 38}}), dark);
-    } else {
-        c.Fill(sdf::RoundRect({64, 33}, {23, 8}, 6), dark);
-    }
-    if (!locked) {
-        c.Fill(sdf::Circle({56, 50}, 3.2f), Color(0.1f, 0.1f, 0.15f));
-        c.Fill(sdf::Circle({72, 50}, 3.2f), Color(0.1f, 0.1f, 0.15f));
-    }
-    // The weapon: a sword for melee, a bow for ranged.
-    const Color metal = locked ? body : Color(0.85f, 0.88f, 0.95f);
-    const Color wood = locked ? body : Color(0.6f, 0.38f, 0.18f);
-    if (kind == CharacterRange::Short) {
-        c.Fill(sdf::Segment({98, 96}, {112, 40}, 5), metal);
-        c.Fill(sdf::Segment({90, 92}, {108, 96}, 4), wood);
-    } else {
-        c.Fill(sdf::Arc({96, 74}, 28, 5, -1.3f, 1.3f), wood);
-        c.Fill(sdf::Segment({106, 48}, {106, 100}, 1.5f), metal);
-    }
     // Level pips along the top.
     if (!locked)
         for (int i = 0; i < level; ++i)
             c.Fill(sdf::Circle({16.0f + float(i) * 13.5f, 14}, 4.5f), Color(1, 0.9f, 0.35f));
     if (locked) {
-        c.Fill(sdf::RoundRect({64, 80}, {20, 16}, 5), Color(0.85f, 0.8f, 0.6f));
-        c.Fill(sdf::Arc({64, 64}, 12, 5, 0.0f, 3.1416f), Color(0.85f, 0.8f, 0.6f));
-        c.Fill(sdf::Circle({64, 79}, 4), Color(0.2f, 0.2f, 0.2f));
+        // A padlock in the corner, clear of most of the silhouette.
+        const Color brass(0.85f, 0.8f, 0.6f);
+        c.Fill(sdf::Circle({100, 100}, 20), Color(0, 0, 0, 0.35f));
+        c.Fill(sdf::RoundRect({100, 106}, {13, 10}, 3), brass);
+        c.Fill(sdf::Arc({100, 96}, 8, 3.5f, 0.0f, 3.1416f), brass);
+        c.Fill(sdf::Circle({100, 105}, 2.6f), Color(0.2f, 0.2f, 0.2f));
     }
     return Make(name, c);
 }
@@ -157,11 +138,15 @@ engine::SpriteRef DotLocked() {
 engine::SpriteRef Landscape(const std::string& name, const LandscapeColors& colors) {
     constexpr int W = 160, H = 120;
     PixelCanvas c(W, H, ShownScale(W, kLandscapeShown));
+    constexpr float kRim = 4;
     auto frame = sdf::RoundRect({W / 2.0f, H / 2.0f}, {W / 2.0f - 2, H / 2.0f - 2}, 16);
-    c.Fill(frame, [&](vec2 p) {
+    // The land stays inside the rim, which is opaque: nothing of it shows under or past the rim,
+    // and the sky ends under the rim, so the rim alone makes the soft outer edge.
+    auto inside = sdf::Grow(frame, -kRim);
+    c.Fill(sdf::Grow(frame, -kRim * 0.5f), [&](vec2 p) {
         return Color::Lerp(colors.sky, Color::Lerp(colors.sky, Color::White(), 0.4f), p.y / H);
     });
-    auto clip = [frame](PixelCanvas::Distance d) { return sdf::Intersect(d, frame); };
+    auto clip = [inside](PixelCanvas::Distance d) { return sdf::Intersect(d, inside); };
     c.Fill(clip(sdf::Circle({40, 150}, 80)), colors.far);
     c.Fill(clip(sdf::Circle({130, 160}, 85)), colors.far);
     // The wave's slope is at most 0.36: divided by its steepest stretch it is a true distance.
@@ -170,9 +155,10 @@ engine::SpriteRef Landscape(const std::string& name, const LandscapeColors& colo
     c.Fill(clip(wave), colors.near);
     for (vec2 dot : {vec2(28, 92), vec2(76, 100), vec2(124, 94), vec2(146, 104)})
         c.Fill(clip(sdf::Circle(dot, 6)), colors.accent);
-    c.Fill(content::art::Shape([=](vec2 p) { return std::abs(frame(p) + 2.0f) - 2.0f; },
-                               frame.bounds(), true),
-           Color(1, 1, 1, 0.85f));
+    c.Fill(
+        content::art::Shape([=](vec2 p) { return std::abs(frame(p) + kRim * 0.5f) - kRim * 0.5f; },
+                            frame.bounds(), true),
+        Color::White());
     return Make(name, c);
 }
 

@@ -16,8 +16,9 @@ constexpr int kCardArtSize = 128;
 constexpr float kUnitPictureShown = 330;
 constexpr float kLandscapeShown = 680;
 
-// A unit of that theme, kind and level (1 to 8): a figure with its weapon on a tinted tile,
-// gold trim growing with the level. Locked: the same figure as a dark silhouette with a lock.
+// A unit of that theme, kind and level (1 to 8): its own figure, as the board shows it, on a
+// tinted tile, gold trim growing with the level. Locked: the same figure as a dark silhouette
+// with a lock.
 engine::SpriteRef UnitPicture(GameTheme theme, CharacterRange kind, int level, bool locked,
                               const std::string& name);
 

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataAllCharacterScriptTable.h"
+#include "game/ui/BottomBannerInset.h"
 #include "game/ui/Card.h"
 #include "game/ui/FreeCharacterPopup.h"
 #include "game/ui/MyCardController.h"
@@ -426,7 +427,14 @@ engine::TemplateRef CardTemplate() {
 
 MyCardController& BuildMyCardPopup(GameObject& canvas) {
     RegisterCardSprites();
-    Frame frame = MakeFrame(canvas, "MyCardPopup", {1000, 1800}, "MY CARDS");
+    // Four rows of cards under the title and the tabs, with a margin below as at the sides.
+    constexpr float kPageTop = 280, kPageHeight = 4 * 330,
+                    kPanelHeight = kPageTop + kPageHeight + 40;
+    Frame frame = MakeFrame(canvas, "MyCardPopup", {1000, kPanelHeight}, "MY CARDS");
+    // Centred in the room a bottom banner leaves, which would cover the last row.
+    GameObject& room = engine::ui::CreateElement("AboveBanner", frame.root);
+    room.AddComponent<BottomBannerInset>();
+    frame.panel->transform().SetParent(&room.transform(), false);
     auto& popup = frame.root->AddComponent<MyCardController>();
     engine::Handle<MyCardController> target(&popup);
     GameObject& panel = *frame.panel;
@@ -454,8 +462,9 @@ MyCardController& BuildMyCardPopup(GameObject& canvas) {
         tab->normalColor = Color(0.8f, 0.84f, 0.92f, 0.55f);
     }
     auto page = [&panel](const std::string& name) -> std::pair<GameObject*, engine::Transform*> {
-        GameObject& view = Element(name, panel, {0.5f, 1}, {0, -950}, {920, 1340});
-        GameObject& content = Element("Content", view, {0.5f, 1}, {0, 0}, {920, 1340});
+        GameObject& view = Element(name, panel, {0.5f, 1}, {0, -kPageTop - kPageHeight * 0.5f},
+                                   {920, kPageHeight});
+        GameObject& content = Element("Content", view, {0.5f, 1}, {0, 0}, {920, kPageHeight});
         content.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
         view.SetActive(false);
         return {&view, &content.transform()};

@@ -1,10 +1,14 @@
 #include "content/units/UnitFigure.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
 #include "content/units/UnitTemplates.h"
 #include "engine/core/Format.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/View.h"
 #include "engine/render/WorldPainter.h"
 
 namespace content::units {
@@ -61,7 +65,7 @@ void Crown(FigureBuilder& b, engine::Transform& head, float d) {
 }
 
 void BuildMelee(FigureBuilder& b, Figure& f, int level, float w, float h) {
-    const float torsoH = 0.62f * h, depth = 0.8f * w;
+    const float torsoH = 0.62f * h, depth = 0.72f * w;
     const float d = 0.55f * w;  // head
     engine::Transform& rig = *f.rig;
     engine::Transform& head =
@@ -77,8 +81,8 @@ void BuildMelee(FigureBuilder& b, Figure& f, int level, float w, float h) {
     if (level >= 8) Crown(b, head, d * (level >= 4 ? 1.1f : 1.0f));
     if (level >= 5)
         for (float side : {-1.0f, 1.0f})
-            b.Part(rig, "Shoulder", ShapeKind::Sphere, vec3(w * 0.42f),
-                   vec3(side * w * 0.5f, torsoH * 0.92f, 0), b.m().metal);
+            b.Part(rig, "Shoulder", ShapeKind::Sphere, vec3(w * 0.36f),
+                   vec3(side * w * 0.48f, torsoH * 0.92f, 0), b.m().metal);
     if (level >= 6)
         b.Part(rig, "Belt", ShapeKind::Box, vec3(w * 1.04f, torsoH * 0.12f, depth * 1.04f),
                vec3(0, torsoH * 0.38f, 0), b.m().trim);
@@ -87,10 +91,11 @@ void BuildMelee(FigureBuilder& b, Figure& f, int level, float w, float h) {
                    vec3(0, torsoH * 0.5f, -depth * 0.56f), 0.6f, vec3(-6, 0, 0));
     if (level >= 3) {
         // A round shield on the off arm, larger and rimmed later.
-        const float s = w * (level >= 6 ? 0.95f : 0.75f);
+        // Held high and close, so it stays over the feet and above the ground.
+        const float s = w * (level >= 6 ? 0.78f : 0.62f);
         engine::Transform& shield =
             b.TeamPart(rig, "Shield", ShapeKind::Cylinder, vec3(s, w * 0.08f, s),
-                       vec3(-w * 0.62f, torsoH * 0.5f, depth * 0.2f), 0.8f, vec3(0, 0, 90))
+                       vec3(-w * 0.6f, torsoH * 0.58f, depth * 0.08f), 0.8f, vec3(0, 0, 90))
                 .transform();
         b.Part(shield, "Boss", ShapeKind::Sphere, vec3(s * 0.3f), vec3(0, w * 0.06f, 0),
                level >= 6 ? b.m().trim : b.m().metal);
@@ -127,13 +132,27 @@ void BuildRanged(FigureBuilder& b, Figure& f, int level, float w, float h) {
         b.TeamPart(head, "HatBrim", ShapeKind::Cylinder, vec3(d * 1.3f, d * 0.1f, d * 1.3f),
                    vec3(0, d * 0.3f, 0), 0.75f);
         const float tall = d * (level >= 6 ? 1.2f : 0.85f);
-        b.TeamPart(head, "HatCrown", ShapeKind::Capsule, vec3(d * 0.6f, tall, d * 0.6f),
-                   vec3(0, d * 0.3f + tall * 0.4f, -d * 0.08f), 1.2f, vec3(-14, 0, 0));
+        engine::Transform& crown =
+            b.TeamPart(head, "HatCrown", ShapeKind::Capsule, vec3(d * 0.6f, tall, d * 0.6f),
+                       vec3(0, d * 0.3f + tall * 0.4f, -d * 0.08f), 1.2f, vec3(-14, 0, 0))
+                .transform();
+        if (level >= 7)  // a star on the hat's tip
+            b.Part(crown, "HatStar", ShapeKind::Sphere, vec3(d * 0.34f), vec3(0, tall * 0.5f, 0),
+                   b.m().trim);
     }
     if (level >= 8) Crown(b, head, d);
-    if (level >= 2)
-        b.Part(rig, "Quiver", ShapeKind::Cylinder, vec3(w * 0.22f, torsoH * 0.5f, w * 0.22f),
-               vec3(w * 0.18f, torsoH * 0.95f, -w * 0.5f), b.m().wood, vec3(-15, 0, 20));
+    if (level >= 2) {
+        // Slung high, its arrows showing over the shoulder.
+        engine::Transform& quiver =
+            b.Part(rig, "Quiver", ShapeKind::Cylinder, vec3(w * 0.24f, torsoH * 0.55f, w * 0.24f),
+                   vec3(-w * 0.3f, torsoH * 1.0f, -w * 0.42f), b.m().wood, vec3(-15, 0, -30))
+                .transform();
+        b.Part(quiver, "Fletching", ShapeKind::Sphere, vec3(w * 0.2f), vec3(0, torsoH * 0.3f, 0),
+               b.m().trim);
+    }
+    if (level >= 7)  // a mantle over the shoulders
+        b.TeamPart(rig, "Mantle", ShapeKind::Cylinder, vec3(w * 0.95f, torsoH * 0.12f, w * 0.9f),
+                   vec3(0, torsoH * 0.9f, 0), 1.25f);
     if (level >= 5)
         b.TeamPart(rig, "Cloak", ShapeKind::Box, vec3(w * 0.95f, torsoH * 1.1f, w * 0.06f),
                    vec3(0, torsoH * 0.5f, -w * 0.52f), 0.6f, vec3(-8, 0, 0));
@@ -151,8 +170,8 @@ void BuildRanged(FigureBuilder& b, Figure& f, int level, float w, float h) {
         b.Part(hand, "String", ShapeKind::Box, vec3(w * 0.02f, bow * 0.92f, w * 0.02f),
                vec3(0, 0, -w * 0.08f), b.m().metal);
         if (level >= 4)  // a longbow with an arrow on the string, its head in the trim colour
-            b.Part(hand, "Arrow", ShapeKind::Box, vec3(w * 0.05f, w * 0.05f, w * 0.8f),
-                   vec3(0, 0, w * 0.25f), level >= 5 ? b.m().trim : b.m().metal);
+            b.Part(hand, "Arrow", ShapeKind::Box, vec3(w * 0.05f, w * 0.05f, w * 0.55f),
+                   vec3(0, 0, w * 0.12f), level >= 5 ? b.m().trim : b.m().metal);
         return;
     }
     // A staff with an orb that grows and, at the top level, a ring of sparks.
@@ -173,7 +192,80 @@ void BuildRanged(FigureBuilder& b, Figure& f, int level, float w, float h) {
         }
 }
 
+// Half the extents of the box around a shape, in its own space.
+glm::vec3 HalfExtents(const ShapeRenderer& s) {
+    switch (s.kind) {
+        case ShapeKind::Sphere:
+            return vec3(s.size.x * 0.5f);
+        case ShapeKind::Capsule:
+            return vec3(s.size.x, std::max(s.size.y, s.size.x), s.size.x) * 0.5f;
+        case ShapeKind::Quad:
+        case ShapeKind::Disc:
+            return vec3(s.size.x, 0.0f, s.size.z) * 0.5f;
+        case ShapeKind::Box:
+        case ShapeKind::Cylinder:
+            break;
+    }
+    return s.size * 0.5f;
+}
+
 }  // namespace
+
+float FigureRoom::TopOf(int level) {
+    return 0.57f + 0.03f * float(std::clamp(level, kMinLevel, kMaxLevel) - 1);
+}
+
+FigureBounds BoundsOf(const engine::Transform& frame) {
+    FigureBounds b;
+    bool any = false;
+    const glm::mat4 toFrame = glm::inverse(frame.localToWorldMatrix());
+    for (const ShapeRenderer* s : frame.gameObject().GetComponentsInChildren<ShapeRenderer>(true)) {
+        const glm::mat4 m = toFrame * s->transform().localToWorldMatrix();
+        const vec3 h = HalfExtents(*s);
+        for (int i = 0; i < 8; ++i) {
+            const vec3 corner((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+            const vec3 p(m * glm::vec4(s->offset + corner, 1.0f));
+            b.lo = any ? glm::min(b.lo, p) : p;
+            b.hi = any ? glm::max(b.hi, p) : p;
+            any = true;
+        }
+    }
+    return b;
+}
+
+void LevelBadge::BeforePaint() {
+    transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Like the bar, it keeps its size and place while the unit pulses after a merge.
+    if (const engine::Transform* parent = transform().parent()) {
+        const vec3 s = parent->lossyScale();
+        if (std::abs(s.x) > 1e-3f && std::abs(s.y) > 1e-3f && std::abs(s.z) > 1e-3f)
+            transform().SetLocalScale(1.0f / s);
+    }
+}
+
+void PlaceBarAndBadge(GameObject& bar, float figureTop, int level) {
+    constexpr float kGap = 0.05f, kBarWidth = 0.5f, kBarHeight = 0.09f, kBadge = 0.22f;
+    // Bar and badge together sit centred over the feet.
+    const float span = kBadge + 0.03f + kBarWidth;
+    const float y = figureTop + kGap + kBarHeight * 0.5f;
+    if (auto* hp = bar.GetComponent<engine::WorldBar>()) {
+        hp->width = kBarWidth;
+        hp->height = kBarHeight;
+        hp->offset = vec3(span * 0.5f - kBarWidth * 0.5f, y, 0.0f);
+    }
+    GameObject& badgeObject = GameObject::Create("LevelBadge", &bar);
+    badgeObject.AddComponent<LevelBadge>();
+    auto& badge = badgeObject.AddComponent<ShapeRenderer>();
+    badge.kind = ShapeKind::Sphere;
+    badge.size = vec3(kBadge);
+    badge.offset = vec3(-span * 0.5f + kBadge * 0.5f, y, 0.0f);
+    badge.color = Color(0.12f, 0.12f, 0.16f, 1.0f);
+    badge.label = std::to_string(std::clamp(level, kMinLevel, kMaxLevel));
+    badge.labelColor = Color::White();
+    badge.labelScale = 0.95f;
+    // Ahead of the unit's own head and weapon in the painter's order, not of a lifted unit.
+    badge.sortBias = 0.35f;
+}
 
 FigureMaterials MaterialsOf(GameTheme theme) {
     if (theme == GameTheme::Halloween)
@@ -218,19 +310,17 @@ Figure BuildFigure(engine::GameObject& model, GameTheme theme, CharacterRange ki
     const FigureMaterials materials = MaterialsOf(theme);
     Figure f;
     FigureBuilder b(f, materials);
-    f.rig = &GameObject::Create("Rig", &model).transform();
+    f.fit = &GameObject::Create("Fit", &model).transform();
+    f.rig = &GameObject::Create("Rig", &f.fit->gameObject()).transform();
     const float w = look.width, h = look.height;
     const float torsoH = (melee ? 0.62f : 0.66f) * h;
-    const vec3 size = melee ? vec3(w, torsoH, w * 0.8f) : vec3(w, torsoH, w);
+    const vec3 size = melee ? vec3(w, torsoH, w * 0.72f) : vec3(w, torsoH, w);
     const ShapeKind bodyKind = melee ? ShapeKind::Box : ShapeKind::Capsule;
 
     auto& body = b.Part(*f.rig, "Body", bodyKind, size, vec3(0), unplaced);
     // The body's own object stays at the feet, its shape lifted: the outline copies the offset.
     body.transform().SetLocalPosition(vec3(0));
     body.offset = vec3(0, torsoH * 0.5f, 0);
-    body.label = std::to_string(level);
-    body.labelColor = Color::White();
-    body.labelScale = 0.75f;
     f.body = &body;
     auto& rim = b.Part(*f.rig, "Outline", bodyKind, size, vec3(0), outline);
     rim.offset = body.offset;
@@ -240,14 +330,55 @@ Figure BuildFigure(engine::GameObject& model, GameTheme theme, CharacterRange ki
 
     f.hand = &GameObject::Create("Hand", &f.rig->gameObject()).transform();
     // Held out at the side and leaning outwards, so the weapon shows from behind as well.
-    f.hand->SetLocalPosition(melee ? vec3(w * 0.66f, torsoH * 0.55f, w * 0.25f)
-                                   : vec3(w * 0.72f, torsoH * 0.55f, w * 0.3f));
-    f.hand->SetLocalEulerAngles(melee ? vec3(15, 0, -25) : vec3(0, 0, -12));
+    f.hand->SetLocalPosition(melee ? vec3(w * 0.6f, torsoH * 0.55f, w * 0.22f)
+                                   : vec3(w * 0.62f, torsoH * 0.55f, w * 0.28f));
+    f.hand->SetLocalEulerAngles(melee ? vec3(12, 0, -12) : vec3(0, 0, -7));
     if (melee)
         BuildMelee(b, f, level, w, h);
     else
         BuildRanged(b, f, level, w, h);
+
+    // One scale for the whole figure, so its proportions stay as designed.
+    const FigureRoom room;
+    const FigureBounds bounds = BoundsOf(*f.fit);
+    float scale = FigureRoom::TopOf(level) / std::max(bounds.hi.y, 1e-3f);
+    const float halfWidth = (bounds.hi.x - bounds.lo.x) * 0.5f;
+    if (halfWidth > 0.0f) scale = std::min(scale, room.halfWidth / halfWidth);
+    if (bounds.lo.z < 0.0f) scale = std::min(scale, room.back / -bounds.lo.z);
+    if (bounds.hi.z > 0.0f) scale = std::min(scale, room.front / bounds.hi.z);
+    f.fit->SetLocalScale(vec3(scale));
+    // Centred across, so a weapon held out on one side takes room from neither neighbour.
+    f.fit->SetLocalPosition(vec3(-(bounds.lo.x + bounds.hi.x) * 0.5f * scale, 0.0f, 0.0f));
+    f.top = bounds.hi.y * scale;
     return f;
+}
+
+engine::DrawList PaintPortrait(GameTheme theme, CharacterRange kind, int level) {
+    engine::DrawList list;
+    if (!engine::Runtime::TryCurrent()) return list;
+    // Hidden, so nothing of the game meets it; gone at the end of the frame.
+    GameObject& root = GameObject::Create("Portrait");
+    root.SetActive(false);
+    // Turned three-quarters toward the viewer, who stands where the light comes from.
+    root.transform().SetLocalEulerAngles(vec3(0, 225, 0));
+    const CharacterSkin::Palette palette = PaletteOf(theme);
+    const Figure f =
+        BuildFigure(root, theme, kind, level, LookOf(kind, level), palette.player, palette.outline);
+    for (size_t i = 0; i < f.teamParts.size() && i < f.teamShades.size(); ++i)
+        f.teamParts[i]->color = engine::paint::Lit(palette.player, f.teamShades[i]);
+
+    // A little from above, without perspective, so every level is drawn alike.
+    const vec3 target(0, f.top * 0.5f, 0);
+    const glm::quat look = glm::quat(glm::radians(vec3(14, 0, 0)));
+    const glm::mat4 eye =
+        glm::translate(glm::mat4(1.0f), target - look * vec3(0, 0, 10)) * glm::mat4_cast(look);
+    const engine::View view = engine::View::Make(
+        glm::inverse(eye), glm::orthoLH_NO(-1.0f, 1.0f, -1.0f, 1.0f, 0.1f, 30.0f), {256, 256});
+    for (const ShapeRenderer* s : root.GetComponentsInChildren<ShapeRenderer>(true))
+        engine::paint::Shape(view, *s, list);
+    list.Sort();
+    engine::Destroy(root);
+    return list;
 }
 
 }  // namespace content::units

@@ -123,11 +123,12 @@ void BuildUnit(engine::GameObject& root, GameTheme theme, CharacterRange kind, i
     auto& animator = model.AddComponent<engine::Animator>();
     animator.SetController(melee ? MeleeAnimatorController() : RangedAnimatorController());
     model.AddComponent<UnitPose>().Configure(&animator, figure.rig, figure.hand, look.height,
-                                             melee ? look.width * 0.8f : look.width, melee,
+                                             melee ? look.width * 0.72f : look.width, melee,
                                              melee ? kMeleeAttack : kRangedAttack);
 
     CharacterHealBar& hpBar =
         content::effects::AddUnitHealBar(root, look.height, std::max(0.5f, look.width * 1.1f));
+    PlaceBarAndBadge(hpBar.gameObject(), figure.top, level);
 
     CharacterBase* unit = nullptr;
     if (melee) {

@@ -1,8 +1,9 @@
 #pragma once
 // The sixteen unit templates of each theme and the projectile template. A unit reads at a glance:
 // its kind by shape (a block with a blade for melee, a capsule with a bow or staff for ranged),
-// its level by size, armour, ornaments and weapon (and the number on it), its side by colour
-// (cool for the player, warm for the enemy), its theme by palette and materials.
+// its level by size, armour, ornaments and weapon (and the number on the badge by its hp bar),
+// its side by colour (cool for the player, warm for the enemy), its theme by palette and
+// materials.
 #include <string_view>
 
 #include "engine/core/Scene.h"

@@ -68,7 +68,7 @@ protected:
         return *unit.gameObject().GetComponentInChildren<UnitPose>();
     }
     static engine::Transform& RigOf(CharacterBase& unit) {
-        return *unit.transform().Find("Model")->Find("Rig");
+        return *unit.transform().Find("Model")->Find("Fit")->Find("Rig");
     }
     // Figures are posed for the frame that is drawn: a step, then what the painter does first.
     void DrawnStep() {

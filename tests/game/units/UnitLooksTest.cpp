@@ -15,6 +15,7 @@
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/render/PaintPrep.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "tests/support/BattleWorld.h"
@@ -79,8 +80,47 @@ TEST(UnitLooksTest, KindByShapeLevelBySizeAndNumber) {
     EXPECT_EQ(body(melee1)->kind, engine::ShapeKind::Box);
     EXPECT_EQ(body(ranged3)->kind, engine::ShapeKind::Capsule);
     EXPECT_LT(body(melee1)->size.y, body(melee8)->size.y);
-    EXPECT_EQ(body(melee8)->label, "8");
-    EXPECT_EQ(body(ranged3)->label, "3");
+    // The number is on the badge beside the hp bar, which no part of the figure covers.
+    auto badge = [](CharacterBase& u) -> std::string {
+        const engine::Transform* t = u.transform().Find("HpBar");
+        t = t ? t->Find("LevelBadge") : nullptr;
+        const auto* shape = t ? t->gameObject().GetComponent<engine::ShapeRenderer>() : nullptr;
+        return shape ? shape->label : "no badge";
+    };
+    EXPECT_EQ(badge(melee8), "8");
+    EXPECT_EQ(badge(ranged3), "3");
+    EXPECT_EQ(badge(melee1), "1");
+}
+
+// The level badge stays at the bar's left, at its size, whichever way the unit faces and while
+// it pulses after a merge.
+TEST(UnitLooksTest, TheBadgeKeepsBesideTheBar) {
+    BattleWorld w;
+    CharacterBase& player = w.Spawn(CharacterRange::Short, 5, Team::TeamB, {0, 0, 0});
+    CharacterBase& enemy = w.Spawn(CharacterRange::Short, 5, Team::TeamA, {3, 0, 0});
+    enemy.transform().SetEulerAngles({0, 180, 0});
+    w.StepSeconds(0.1f);
+    std::vector<glm::vec3> gaps;
+    for (float scale : {1.0f, 1.2f}) {
+        for (CharacterBase* unit : {&player, &enemy}) {
+            unit->transform().SetLocalScale(glm::vec3(scale));
+            engine::PrepareForPaint(w.runtime());
+            const engine::Transform* bar = unit->transform().Find("HpBar");
+            ASSERT_NE(bar, nullptr);
+            const auto* hp = bar->gameObject().GetComponent<engine::WorldBar>();
+            const auto* badge =
+                bar->Find("LevelBadge")->gameObject().GetComponent<engine::ShapeRenderer>();
+            const glm::vec3 barCentre = bar->position() + hp->offset;
+            const glm::vec3 badgeCentre = badge->transform().TransformPoint(badge->offset);
+            gaps.push_back(barCentre - badgeCentre);
+            EXPECT_NEAR(glm::length(badge->transform().lossyScale() - glm::vec3(1.0f)), 0.0f,
+                        1e-4f);
+        }
+    }
+    for (const glm::vec3& gap : gaps) {
+        EXPECT_NEAR(glm::length(gap - gaps.front()), 0.0f, 1e-4f);
+        EXPECT_GT(gap.x, 0.0f) << "the badge is left of the bar";
+    }
 }
 
 // Each level of a kind differs from the one below in its parts, not only in size, and stands
@@ -99,12 +139,10 @@ TEST(UnitLooksTest, EveryLevelGainsPartsAndTheSideColoursTheCloth) {
                 CharacterBase& u = w.Spawn(kind, level, team, {float(level) * 2, 0, 0});
                 w.Step();
                 std::multiset<std::string> parts;
-                float top = 0;
-                for (auto* s : u.gameObject().GetComponentsInChildren<engine::ShapeRenderer>()) {
+                for (auto* s : u.gameObject().GetComponentsInChildren<engine::ShapeRenderer>())
                     parts.insert(s->gameObject().name());
-                    const glm::vec3 c = s->transform().TransformPoint(s->offset);
-                    top = std::max(top, c.y + 0.5f * s->size.y);
-                }
+                // The drawn figure's highest point over its feet.
+                const float top = content::units::BoundsOf(*u.transform().Find("Model")).hi.y;
                 const std::string what = std::to_string(int(theme)) + "/" +
                                          std::to_string(int(kind)) + "/" + std::to_string(level);
                 if (level > 1) {
