@@ -331,6 +331,13 @@ void GamePlayController::StartAttacks() {
             unit->Attack(nearest);
         }
     }
+    // A side with no unit never reports a death: such a battle is decided as it starts, a
+    // missing team of the player's first.
+    if (isMatchOver) return;
+    if (_lstCharacterPlayer.empty())
+        DecideMatch(false);
+    else if (_lstCharacterEnemy.empty())
+        DecideMatch(true);
 }
 
 void GamePlayController::CheckWinFail(Team team) {
@@ -507,8 +514,7 @@ void GamePlayController::LogLevelEnd(bool win) {
     AnalyticsEvents::SendProgression(win ? ProgressionStatus::Complete : ProgressionStatus::Fail,
                                      {LevelPart(level)});
     // Halves go to the even neighbour under the default rounding mode.
-    const double length =
-        std::nearbyint(double(engine::Time::time) - double(SessionStats::levelStartTime));
+    const double length = std::nearbyint(engine::Time::time - SessionStats::levelStartTime);
     CustomFields fields;
     fields.push_back({"LEVEL_LENGTH", std::to_string(static_cast<int64_t>(length))});
     fields.push_back({"LEVEL", std::to_string(level)});

@@ -108,7 +108,8 @@ public:
     void SpawnDataCharacterOnBoard();
     void SpawnDataEnemyOnBoard();
 
-    // Every enemy, then every player unit, attacks its nearest enemy.
+    // Every enemy, then every player unit, attacks its nearest enemy. A side with no unit
+    // decides the match at once.
     void StartAttacks();
     void PlayWinAnimation(CharacterList& units);
 

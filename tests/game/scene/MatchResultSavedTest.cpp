@@ -1,7 +1,7 @@
 // A match's result is saved whole when it is decided, on the real game scene driven through the
 // pointer: a quit between the decision and the result popup (the next run on the same device)
 // keeps the level, the fail and bonus flags, the bonus marker and the bonus coins together, and
-// the popup then only shows what was saved.
+// the popup then only shows what was saved; the lucky spin on it pays the offer taken.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/CoinFormatter.h"
 #include "game/ui/FailPopup.h"
+#include "game/ui/MinigamePopup.h"
 #include "game/ui/WinPopup.h"
 #include "tests/support/GameSceneWorld.h"
 
@@ -18,12 +19,6 @@ namespace tl::test {
 namespace {
 
 constexpr int kShort = 0;
-
-std::vector<GameSceneWorld::Unit> StrongArmy() {
-    std::vector<GameSceneWorld::Unit> army;
-    for (int col = 0; col < 5; ++col) army.push_back({4, col, 8, kShort});
-    return army;
-}
 
 // A save at level 10, the bonus level, armed, with no gift due.
 void AtTheBonusLevel(GameSceneWorld& w) {
@@ -47,7 +42,7 @@ bool PlayToDecision(GameSceneWorld& w) {
 bool DecideABonusWin(GameSceneWorld& w) {
     if (!w.Launch()) return false;
     AtTheBonusLevel(w);
-    w.StartWithBoard(StrongArmy());
+    w.StartWithBoard(GameSceneWorld::FrontRow(8));
     return PlayToDecision(w);
 }
 
@@ -129,7 +124,7 @@ TEST(MatchResultSavedTest, ALossQuitBeforeItsPopupStillDisarmsTheBonusOfTheRetry
     GameSceneWorld w(nullptr, store);
     ASSERT_TRUE(w.Launch());
     const int64_t before = w.db().COIN();
-    w.StartWithBoard(StrongArmy());
+    w.StartWithBoard(GameSceneWorld::FrontRow(8));
     ASSERT_TRUE(PlayToDecision(w));
     const int64_t earned = w.game().CoinEarned;
     const Saved s = Read(*store);
@@ -139,6 +134,32 @@ TEST(MatchResultSavedTest, ALossQuitBeforeItsPopupStillDisarmsTheBonusOfTheRetry
     ASSERT_TRUE(w.StepUntil([&] { return Shown(win); }, 6.0f));
     EXPECT_EQ(win->EarnedCoins(), earned);
     EXPECT_FALSE(win->LevelBonusBadge()->activeSelf());
+}
+
+// The player presses the claim on the win's wheel; the rewarded ad plays two seconds before its
+// reward: the wheel has stood still and the amount shown at the press is paid.
+TEST(MatchResultSavedTest, TheSpinOnTheWinPaysTheAmountShownAtThePress) {
+    GameSceneWorld w;
+    ASSERT_TRUE(w.Launch());
+    w.FillAds();
+    w.StartWithBoard(GameSceneWorld::FrontRow(8));
+    ASSERT_TRUE(PlayToDecision(w));
+    auto* win = engine::FindObjectOfType<WinPopup>(true);
+    ASSERT_TRUE(w.StepUntil([&] { return Shown(win) && w.OpenControl("BtnClaimByReward"); }, 8.0f));
+    MinigamePopup* wheel = w.ui().MinigamePopup();
+    ASSERT_NE(wheel, nullptr);
+    w.StepSeconds(0.7f);
+    ASSERT_TRUE(wheel->IsSpinning());
+    const int64_t before = w.db().COIN();
+    w.Click(*w.OpenControl("BtnClaimByReward"), 1);
+    const int64_t offer = wheel->CurrentCoins();
+    const std::string shown = wheel->TxtCoinsClaim()->text;
+    w.StepSeconds(2.0f);
+    EXPECT_EQ(wheel->TxtCoinsClaim()->text, shown);
+    EXPECT_EQ(wheel->CurrentCoins(), offer);
+    ASSERT_TRUE(w.ads->GrantReward(content::kRewardedAdUnit));
+    w.ads->Hide(content::kRewardedAdUnit);
+    EXPECT_EQ(w.db().COIN(), before + offer);
 }
 
 }  // namespace
