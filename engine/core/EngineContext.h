@@ -27,9 +27,11 @@ struct PointerState {
 
 struct EngineContext {
     struct Clock {
-        float time = 0;  // scaled seconds since start
+        // Double: a float clock stops for good at 2^18 s (about 73 hours), where a 1/64 s step
+        // is half its spacing and rounds away, and every delayed call waits for ever.
+        double time = 0;  // scaled seconds since start
         float deltaTime = 0;
-        float unscaledTime = 0;
+        double unscaledTime = 0;
         float unscaledDeltaTime = 0;
         float timeScale = 1;
         std::int64_t frameCount = 0;

@@ -7,9 +7,9 @@ namespace engine {
 
 // The frame clock, written only by the loop (timeScale by anyone).
 struct Time {
-    static inline float& time = engineContext.clock.time;  // scaled seconds since start
+    static inline double& time = engineContext.clock.time;  // scaled seconds since start
     static inline float& deltaTime = engineContext.clock.deltaTime;
-    static inline float& unscaledTime = engineContext.clock.unscaledTime;
+    static inline double& unscaledTime = engineContext.clock.unscaledTime;
     static inline float& unscaledDeltaTime = engineContext.clock.unscaledDeltaTime;
     static inline float& timeScale = engineContext.clock.timeScale;
     static inline std::int64_t& frameCount = engineContext.clock.frameCount;

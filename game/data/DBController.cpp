@@ -300,6 +300,7 @@ void DBController::ReadIntoRanges() {
     _levelTakeChar = InRange(DBKeys::LEVEL_TAKE_CHAR, _levelTakeChar, 0, intMax);
     _levelReceivedBonus = InRange(DBKeys::LEVEL_RECEIVED_BONUS, _levelReceivedBonus, 0, intMax);
     _envUnlockedId = InRange(DBKeys::ENV_UNLOCKED_ID, _envUnlockedId, 0, kLastEnvironmentId);
+    _stageTutorial = InRange(DBKeys::STAGE_TUTORIAL, _stageTutorial, 0, kLastTutorialStage);
     _coin = InRange(DBKeys::COIN, _coin, int64_t{0}, longMax);
     _totalCoin = InRange(DBKeys::TOTAL_COIN, _totalCoin, int64_t{0}, longMax);
 }

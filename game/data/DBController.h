@@ -108,6 +108,8 @@ public:
     // below the top of int for every sum the game makes with it.
     static constexpr int kMaxLevel = 1'000'000'000;
     static constexpr int kLastEnvironmentId = 3;
+    // The tutorial's stages run from 0 up; past its last step the stage rests at most here.
+    static constexpr int kLastTutorialStage = 10;
 
 protected:
     void OnAwake() override;

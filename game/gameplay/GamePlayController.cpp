@@ -339,6 +339,13 @@ void GamePlayController::StartAttacks() {
             unit->Attack(nearest);
         }
     }
+    // A side with no unit never reports a death: such a battle is decided as it starts, a
+    // missing team of the player's first.
+    if (isMatchOver) return;
+    if (_lstCharacterPlayer.empty())
+        DecideMatch(false);
+    else if (_lstCharacterEnemy.empty())
+        DecideMatch(true);
 }
 
 void GamePlayController::CheckWinFail(Team team) {
@@ -347,30 +354,67 @@ void GamePlayController::CheckWinFail(Team team) {
         ++deadPlayerCount;
     else
         ++deadEnemyCount;
+    if (deadPlayerCount >= static_cast<int>(_lstCharacterPlayer.size()))
+        DecideMatch(false);
+    else if (deadEnemyCount >= static_cast<int>(_lstCharacterEnemy.size()))
+        DecideMatch(true);
+}
+
+void GamePlayController::DecideMatch(bool win) {
     DBController* db = DBController::Instance();
-    // A win saves the next level and the cleared fail flag together.
-    const auto saved = DBController::SaveTogether();
-    const bool vibrate = db && db->IS_VIBRATE_ON();
+    if (db && db->IS_VIBRATE_ON()) Vibration::Vibrate(kWipeOutVibration);
+    LogLevelEnd(win);
+    if (win) LogFinishLevelMilestone();
+    isMatchOver = true;
+    {
+        // Everything the result changes in the save is one commit, made now: a quit before the
+        // result shows loses nothing and pays nothing twice.
+        const auto saved = DBController::SaveTogether();
+        if (db) {
+            if (win) {
+                const int won = db->LEVEL();
+                db->LEVEL(Saturating::Add(won, 1));
+                SettleLevelBonus(*db, won);
+            } else {
+                winResult = {};
+            }
+            db->IS_FAIL_CUR_LEVEL(!win);
+            // A loss disarms the next level bonus; a win arms it again.
+            db->IS_GET_BONUS(win);
+        }
+    }
+    if (win && winResult.levelBonus) UpdateCoin();
     const engine::Handle<GamePlayController> self(this);
-    if (deadPlayerCount >= static_cast<int>(_lstCharacterPlayer.size())) {
-        if (vibrate) Vibration::Vibrate(kWipeOutVibration);
-        LogLevelEnd(false);
-        Invoke([self] { self->FadeToFailResult(); }, kResultDelay);
-        isMatchOver = true;
-        if (db) db->IS_FAIL_CUR_LEVEL(true);
-        PlayWinAnimation(_lstCharacterEnemy);
-        return;
+    Invoke([self, win] { self->FadeToResult(win); }, kResultDelay);
+    PlayWinAnimation(win ? _lstCharacterPlayer : _lstCharacterEnemy);
+}
+
+int GamePlayController::BonusLevelFrom(int marker, int level) {
+    if (marker >= level) return marker;
+    // The same parity as the marker, so the bonus levels keep their rhythm.
+    const int64_t steps = (int64_t{level} - marker + kBonusLevelStep - 1) / kBonusLevelStep;
+    const int64_t next = marker + steps * kBonusLevelStep;
+    return static_cast<int>(std::min<int64_t>(next, std::numeric_limits<int>::max()));
+}
+
+void GamePlayController::SettleLevelBonus(DBController& db, int won) {
+    winResult = {CoinEarned, false};
+    // A marker left behind the level (a save whose bonus step was never taken) would never equal
+    // it again: it moves to the next bonus level from here on.
+    int marker = BonusLevelFrom(db.LEVEL_RECEIVED_BONUS(), won);
+    if (won == marker) {
+        if (db.IS_GET_BONUS()) {
+            winResult.levelBonus = true;
+            const int64_t amount = CoinMath::Multiply(CoinEarned, kBonusFactor);
+            if (amount != CoinEarned) {
+                winResult.coins = amount - CoinEarned;
+                db.COIN(CoinMath::Add(db.COIN(), winResult.coins));
+                db.TOTAL_COIN(CoinMath::Add(db.TOTAL_COIN(), winResult.coins));
+            }
+        }
+        marker = Saturating::Add(marker, kBonusLevelStep);
     }
-    if (deadEnemyCount >= static_cast<int>(_lstCharacterEnemy.size())) {
-        if (vibrate) Vibration::Vibrate(kWipeOutVibration);
-        LogLevelEnd(true);
-        LogFinishLevelMilestone();
-        if (db) db->LEVEL(Saturating::Add(db->LEVEL(), 1));
-        Invoke([self] { self->FadeToWinResult(); }, kResultDelay);
-        if (db) db->IS_FAIL_CUR_LEVEL(false);
-        isMatchOver = true;
-        PlayWinAnimation(_lstCharacterPlayer);
-    }
+    if (marker != db.LEVEL_RECEIVED_BONUS()) db.LEVEL_RECEIVED_BONUS(marker);
 }
 
 void GamePlayController::PlayWinAnimation(CharacterList& units) {
@@ -397,24 +441,19 @@ void GamePlayController::UpdateCoin() {
 
 // ---- results
 
-void GamePlayController::FadeToWinResult() {
-    if (UIScreenFade* fade = screenFade.get()) {
-        fade->FadeIn([self = engine::Handle<GamePlayController>(this)] {
-            if (self.alive()) self->OpenWinResult();
-        });
-    } else {
-        OpenWinResult();
-    }
-}
-
-void GamePlayController::FadeToFailResult() {
-    if (UIScreenFade* fade = screenFade.get()) {
-        fade->FadeIn([self = engine::Handle<GamePlayController>(this)] {
-            if (self.alive()) self->OpenFailResult();
-        });
-    } else {
-        OpenFailResult();
-    }
+void GamePlayController::FadeToResult(bool win) {
+    const engine::Handle<GamePlayController> self(this);
+    auto open = [self, win] {
+        if (!self.alive()) return;
+        if (win)
+            self->OpenWinResult();
+        else
+            self->OpenFailResult();
+    };
+    if (UIScreenFade* fade = screenFade.get())
+        fade->FadeIn(std::move(open));
+    else
+        open();
 }
 
 void GamePlayController::OpenFailResult() {
@@ -428,23 +467,10 @@ void GamePlayController::OpenFailResult() {
 
 void GamePlayController::OpenWinResult() {
     UpdateAdsAndReview();
-    int64_t amount = CoinEarned;
-    engine::Log::Info("=====================> {0}", amount);
-    if (DBController* db = DBController::Instance()) {
-        // The bonus step and the coins it pays: one save.
-        const auto saved = DBController::SaveTogether();
-        const bool bonusLevel = int64_t{db->LEVEL()} - 1 == db->LEVEL_RECEIVED_BONUS();
-        if (db->IS_GET_BONUS() && bonusLevel) amount = CoinMath::Multiply(amount, kBonusFactor);
-        if (bonusLevel)
-            db->LEVEL_RECEIVED_BONUS(Saturating::Add(db->LEVEL_RECEIVED_BONUS(), kBonusLevelStep));
-        if (db->IS_GET_BONUS() && amount != CoinEarned) {
-            amount -= CoinEarned;
-            db->COIN(CoinMath::Add(db->COIN(), amount));
-            db->TOTAL_COIN(CoinMath::Add(db->TOTAL_COIN(), amount));
-            UpdateCoin();
-        }
-    }
-    if (UIController* ui = uiController.get()) ui->OpenWinPopup(amount);
+    engine::Log::Info("=====================> {0}", CoinEarned);
+    // The bonus was settled and saved when the match was won; the popup shows that.
+    if (UIController* ui = uiController.get())
+        ui->OpenWinPopup(winResult.coins, winResult.levelBonus);
 }
 
 void GamePlayController::Next() {
@@ -496,8 +522,7 @@ void GamePlayController::LogLevelEnd(bool win) {
     AnalyticsEvents::SendProgression(win ? ProgressionStatus::Complete : ProgressionStatus::Fail,
                                      {LevelPart(level)});
     // Halves go to the even neighbour under the default rounding mode.
-    const double length =
-        std::nearbyint(double(engine::Time::time) - double(SessionStats::levelStartTime));
+    const double length = std::nearbyint(engine::Time::time - SessionStats::levelStartTime);
     CustomFields fields;
     fields.push_back({"LEVEL_LENGTH", std::to_string(static_cast<int64_t>(length))});
     fields.push_back({"LEVEL", std::to_string(level)});
@@ -546,11 +571,7 @@ void GamePlayController::Buy(CharacterRange kind) {
                 // The counters belong to the run and are paid even when the scene has been
                 // reloaded behind the ad; the units only while this match still runs.
                 ads->ShowRewardedAd(Vex::Ad::RewardFor<GamePlayController>(
-                    engine::Handle<GamePlayController>(this),
-                    [] {
-                        SessionStats::rewardedJustWatched = true;
-                        SessionStats::matchesSinceInterstitial = 0;
-                    },
+                    engine::Handle<GamePlayController>(this), &CountRewardedView,
                     [kind](GamePlayController& self) { self.Reward(kind); }));
             }
         } else if (NumBlockNonFill() > 0) {
@@ -577,14 +598,21 @@ void GamePlayController::Buy(CharacterRange kind) {
 }
 
 void GamePlayController::OnRewardShortCharacters() {
-    SessionStats::rewardedJustWatched = true;
-    Reward(CharacterRange::Short);
-    SessionStats::matchesSinceInterstitial = 0;
+    OnRewardCharacters(CharacterRange::Short);
 }
 
 void GamePlayController::OnRewardLongCharacters() {
+    OnRewardCharacters(CharacterRange::Long);
+}
+
+void GamePlayController::OnRewardCharacters(CharacterRange kind) {
+    CountRewardedView();
+    Reward(kind);
+}
+
+void GamePlayController::CountRewardedView() {
+    // A rewarded ad just seen: the next interstitial waits the longer interval.
     SessionStats::rewardedJustWatched = true;
-    Reward(CharacterRange::Long);
     SessionStats::matchesSinceInterstitial = 0;
 }
 

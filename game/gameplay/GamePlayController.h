@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/data/DBBoard.h"
+#include "game/gameplay/WinResultData.h"
 #include "game/units/CharacterBase.h"
 #include "game/units/InterfaceHandle.h"
 
@@ -22,6 +23,7 @@ class BoardSetup;
 class CameraController;
 class CharacterAdsController;
 class CurrencyController;
+class DBController;
 class EffectController;
 class IEnvironmentController;
 class InputHandler;
@@ -106,7 +108,8 @@ public:
     void SpawnDataCharacterOnBoard();
     void SpawnDataEnemyOnBoard();
 
-    // Every enemy, then every player unit, attacks its nearest enemy.
+    // Every enemy, then every player unit, attacks its nearest enemy. A side with no unit
+    // decides the match at once.
     void StartAttacks();
     void PlayWinAnimation(CharacterList& units);
 
@@ -115,6 +118,10 @@ public:
     void OnBuyCharacterLongClick();
     void OnRewardShortCharacters();
     void OnRewardLongCharacters();
+    // Two level-1 units of that kind for a watched rewarded ad.
+    void OnRewardCharacters(CharacterRange kind);
+    // The session counters of a rewarded ad just seen.
+    static void CountRewardedView();
     // Up to `count` level-1 units on free player cells, each saved at once.
     void SpawnShortCharacters(int count);
     void SpawnLongCharacters(int count);
@@ -129,6 +136,8 @@ public:
     void LogFinishLevelMilestone();
     // The levels whose win is a milestone event.
     static bool IsMilestoneLevel(int level);
+    // The bonus marker, or, when it lies behind `level`, the first bonus level from `level` on.
+    static int BonusLevelFrom(int marker, int level);
 
     // ---- test and design hooks
     void OnCheatSpawnCharacterShortOnBoardClick(int level);
@@ -157,8 +166,12 @@ private:
     void OnCharacterMerge(Block& target, Block& origin);
     void ApplyEnvironment();
     void OnFadeOutDone();
-    void FadeToWinResult();
-    void FadeToFailResult();
+    // The result is settled and saved in one commit; its popup opens after the delay and fade.
+    void DecideMatch(bool win);
+    // The win's bonus step: pays the level bonus on a bonus level won without a loss since the
+    // last result, and moves the marker on.
+    void SettleLevelBonus(DBController& db, int won);
+    void FadeToResult(bool win);
     void OpenWinResult();
     void OpenFailResult();
     void ReloadScene();
@@ -208,6 +221,7 @@ private:
     int deadEnemyCount = 0;
     int deadPlayerCount = 0;
     bool isMatchOver = false;
+    WinResultData winResult;
     float _enemyTotalMaxHp = 0;
     float _playerTotalMaxHp = 0;
 };

@@ -23,7 +23,7 @@ class IVibrator;
 
 struct RunState {
     struct Session {
-        float levelStartTime = 0;
+        double levelStartTime = 0;
         int matchesSinceInterstitial = 0;
         int matchesPlayed = 0;
         bool rewardedJustWatched = false;

@@ -3,7 +3,7 @@
 
 // Counters of one run of the application; they outlive scene loads and are never saved.
 struct SessionStats {
-    static inline float& levelStartTime = runState.session.levelStartTime;
+    static inline double& levelStartTime = runState.session.levelStartTime;
     static inline int& matchesSinceInterstitial = runState.session.matchesSinceInterstitial;
     static inline int& matchesPlayed = runState.session.matchesPlayed;
     static inline bool& rewardedJustWatched = runState.session.rewardedJustWatched;

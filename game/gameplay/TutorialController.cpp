@@ -19,6 +19,9 @@ void SetActive(engine::GameObject* g, bool on) {
     if (g) g->SetActive(on);
 }
 
+// A save at the skipped stage must load as itself.
+static_assert(TutorialController::kSkippedStage <= DBController::kLastTutorialStage);
+
 }  // namespace
 
 void TutorialController::ConfigureScene(std::vector<Step> steps, engine::GameObject* handMove,

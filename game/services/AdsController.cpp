@@ -295,17 +295,18 @@ void AdsController::ShowInterstitial(std::function<void()> onClosed) {
     if (onClosed) engine::SafeCall("AdsController interstitial closed", onClosed);
 }
 
-void AdsController::ShowRewardedAd(std::function<void()> onRewarded,
+bool AdsController::ShowRewardedAd(std::function<void()> onRewarded,
                                    std::function<void()> onClosed) {
     if (!sdk_ || !adUnitsInitialized_ || rewardAdUnitId.empty() ||
         !sdk_->HasRewardedAd(rewardAdUnitId))
-        return;
+        return false;
     exceptFocusAd_ = true;
     onRewarded_ = std::move(onRewarded);
     onRewardedClosed_ = std::move(onClosed);
     rewardPending_ = true;
     rewardGranted_ = false;
     sdk_->ShowRewardedAd(rewardAdUnitId);
+    return true;
 }
 
 void AdsController::ShowBanner() {

@@ -46,11 +46,12 @@ public:
     // `onClosed` runs when the ad is dismissed, or at once when no interstitial is ready; never
     // in no-ads mode.
     void ShowInterstitial(std::function<void()> onClosed = {});
-    // Shows nothing, and runs nothing, when no rewarded ad is ready. `onRewarded` runs once when
-    // the reward is paid, also when the SDK delivers it after the ad was dismissed; `onClosed`
-    // runs when the ad is dismissed before its reward. Rewarded ads stay on in no-ads mode. For
-    // a scene object, build the callback with RewardFor so that it pays even after a reload.
-    void ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed = {});
+    // Shows nothing, and runs nothing, when no rewarded ad is ready; true when the ad is shown.
+    // `onRewarded` runs once when the reward is paid, also when the SDK delivers it after the ad
+    // was dismissed; `onClosed` runs when the ad is dismissed before its reward. Rewarded ads
+    // stay on in no-ads mode. For a scene object, build the callback with RewardFor so that it
+    // pays even after a reload.
+    bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed = {});
     void ShowBanner();
     void HideBanner();
     void ShowMREC();

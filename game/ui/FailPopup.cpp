@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/DBController.h"
 #include "game/gameplay/FailResultData.h"
 #include "game/gameplay/GamePlayController.h"
 
@@ -26,7 +25,6 @@ std::string FailPopup::FormatPercent(float percent) {
 void FailPopup::Open(const std::any& data, float duration, engine::Ease ease,
                      std::function<void()> onComplete) {
     IPopup::Open(data, duration, ease, std::move(onComplete));
-    if (DBController* db = DBController::Instance()) db->IS_GET_BONUS(false);
     const FailResultData& result = std::any_cast<const FailResultData&>(data);
     try {
         earnedCoins = result.earnedCoins;

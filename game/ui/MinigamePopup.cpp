@@ -13,7 +13,6 @@
 #include "game/data/DBController.h"
 #include "game/gameplay/EventBus.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/SessionStats.h"
 #include "game/services/AdsController.h"
 #include "game/ui/CoinFormatter.h"
 #include "game/ui/CoinMath.h"
@@ -69,6 +68,8 @@ void MinigamePopup::Open(const std::any& data, float duration, engine::Ease ease
     if (engine::Button* claim = btnClaimByReward.get()) claim->interactable = true;
     claimed = false;
     closing = false;
+    opened = false;
+    offering = false;
     IPopup::Open(data, duration, ease, std::move(onComplete));
     sectorAngle = fullAngle * 0.125f;
     baseCoins = std::any_cast<int64_t>(data);
@@ -83,7 +84,9 @@ void MinigamePopup::Open(const std::any& data, float duration, engine::Ease ease
 }
 
 void MinigamePopup::OnOpened() {
-    isSpinning = true;
+    opened = true;
+    // An offer taken during the opening keeps the wheel where it was.
+    isSpinning = !offering;
 }
 
 void MinigamePopup::Update() {
@@ -99,19 +102,33 @@ void MinigamePopup::OnRewardAd() {
     // A closing wheel leads to the next level already: an ad started now would pay into a scene
     // about to go. The no-thanks control stays until the reward is granted: with no ad ready, or
     // an ad closed early, the player still needs it to leave the result.
-    if (closing || claimed) return;
+    if (closing || claimed || offering) return;
     Vex::Ad::AdsController* ads = Vex::Ad::AdsController::Instance();
     if (!ads) return;
-    // A reward can arrive after the scene reloaded (the SDK may deliver it late): the coins
-    // shown at the press are still paid then.
+    // The player takes the amount shown now: the wheel stops under the ad, and the reward pays
+    // that amount whenever it arrives, also after the scene reloaded (the SDK may deliver it
+    // late).
     const engine::Handle<MinigamePopup> self(this);
-    const int64_t shown = claimCoins;
-    ads->ShowRewardedAd([self, shown] {
-        if (MinigamePopup* wheel = self.get())
-            wheel->OnRewardedAdCompleted();
-        else
-            PayClaim(shown);
-    });
+    const int64_t offer = claimCoins;
+    offering = true;
+    isSpinning = false;
+    const bool shown = ads->ShowRewardedAd(
+        [self, offer] {
+            if (MinigamePopup* wheel = self.get())
+                wheel->OnRewardedAdCompleted(offer);
+            else
+                PayClaim(offer);
+        },
+        [self] {
+            if (MinigamePopup* wheel = self.get()) wheel->WithdrawOffer();
+        });
+    if (!shown) WithdrawOffer();
+}
+
+void MinigamePopup::WithdrawOffer() {
+    if (!offering || claimed) return;
+    offering = false;
+    isSpinning = opened && !closing;
 }
 
 void MinigamePopup::PayClaim(int64_t coins) {
@@ -122,18 +139,21 @@ void MinigamePopup::PayClaim(int64_t coins) {
     }
 }
 
-void MinigamePopup::OnRewardedAdCompleted() {
+void MinigamePopup::OnRewardedAdCompleted(int64_t offer) {
     // One claim per opening, even if the SDK reports a reward twice.
     if (claimed) return;
     claimed = true;
+    offering = false;
+    // What is paid and shown from here on is the offer taken.
+    claimCoins = offer;
     // Late, after no-thanks: the coins are the player's, but the wheel is already on its way out.
     if (closing) {
         PayClaim(claimCoins);
         return;
     }
+    SetClaimText(claimCoins);
     if (NoThanksButton* control = noThanksButton.get()) control->Hide();
-    SessionStats::rewardedJustWatched = true;
-    SessionStats::matchesSinceInterstitial = 0;
+    GamePlayController::CountRewardedView();
     isSpinning = false;
     if (engine::Button* claim = btnClaimByReward.get()) claim->interactable = false;
     PayClaim(claimCoins);

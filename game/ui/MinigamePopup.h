@@ -1,8 +1,9 @@
 #pragma once
 // The lucky-spin wheel inside the result popups. While open it turns clockwise; the sector under
-// the fixed needle picks a multiplier of the base coins. The multiplied coins are paid only when a
-// rewarded ad grants its reward; then the wheel stops, the coins are credited, and both the wheel
-// and its result popup close.
+// the fixed needle picks a multiplier of the base coins. The claim takes the amount shown at the
+// press: the wheel stops while the rewarded ad runs, the reward pays that amount, and both the
+// wheel and its result popup close. No ad, or an ad closed before its reward, sets it turning
+// again.
 #include <any>
 #include <array>
 #include <cstdint>
@@ -68,7 +69,10 @@ private:
     void SetClaimText(int64_t coins);
     // Picks up the sector under the needle; recomputes the claim only when it changed.
     void ReadSector(bool force);
-    void OnRewardedAdCompleted();
+    // Pays `offer`, the amount shown when the claim was pressed.
+    void OnRewardedAdCompleted(int64_t offer);
+    // No ad came of the press, or it closed before its reward: the wheel turns again.
+    void WithdrawOffer();
     // Credits a claim to the save; the only part of a reward that runs once the wheel is gone.
     static void PayClaim(int64_t coins);
     engine::Routine ClaimRoutine();
@@ -80,6 +84,9 @@ private:
     bool isSpinning = false;
     bool claimed = false;
     bool closing = false;
+    bool opened = false;
+    // A claim pressed whose ad is still running.
+    bool offering = false;
     int64_t baseCoins = 0;
     int64_t claimCoins = 0;
     float fullAngle;

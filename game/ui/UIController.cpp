@@ -57,8 +57,8 @@ void UIController::OpenNewEnvPopup() {
     OpenPopup(refs.newEnvPopup.get());
 }
 
-void UIController::OpenWinPopup(int64_t coins) {
-    OpenPopup(refs.winPopup.get(), std::any(coins));
+void UIController::OpenWinPopup(int64_t coins, bool levelBonus) {
+    OpenPopup(refs.winPopup.get(), std::any(WinResultData{coins, levelBonus}));
 }
 
 void UIController::OpenFailPopup(FailResultData data) {

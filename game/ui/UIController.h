@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "game/data/CharacterRange.h"
 #include "game/gameplay/FailResultData.h"
+#include "game/gameplay/WinResultData.h"
 
 namespace engine {
 class Button;
@@ -79,7 +80,8 @@ public:
     void OpenMyCard();
     void OpenSetting();
     void OpenNewEnvPopup();
-    void OpenWinPopup(int64_t coins);
+    // `levelBonus`: the ten-fold bonus was paid and `coins` is that bonus.
+    void OpenWinPopup(int64_t coins, bool levelBonus = false);
     void OpenFailPopup(FailResultData data);
     void OpenWatchAdsPopup(int64_t coins);
     // Each call opens its popup kDelayedOpen seconds later, with its own argument.

@@ -5,13 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/data/DBController.h"
 #include "game/gameplay/GamePlayController.h"
-
-namespace {
-// Bonus levels start after level 10; the badge stays off before that.
-constexpr int kFirstBonusLevelGap = 9;
-}  // namespace
+#include "game/gameplay/WinResultData.h"
 
 void WinPopup::ConfigureWin(engine::GameObject* levelBonusBadge) {
     gobjLevelBonus = engine::Handle<engine::GameObject>(levelBonusBadge);
@@ -20,11 +15,12 @@ void WinPopup::ConfigureWin(engine::GameObject* levelBonusBadge) {
 void WinPopup::Open(const std::any& data, float duration, engine::Ease ease,
                     std::function<void()> onComplete) {
     IPopup::Open(data, duration, ease, std::move(onComplete));
-    earnedCoins = std::any_cast<int64_t>(data);
+    const WinResultData& result = std::any_cast<const WinResultData&>(data);
+    earnedCoins = result.coins;
+    levelBonus = result.levelBonus;
     try {
         OpenWheel();
         ShowResult();
-        if (DBController* db = DBController::Instance()) db->IS_GET_BONUS(true);
     } catch (const std::exception& e) {
         engine::Log::Error("WinPopup.Open: {0}", e.what());
         throw;
@@ -32,13 +28,7 @@ void WinPopup::Open(const std::any& data, float duration, engine::Ease ease,
 }
 
 void WinPopup::ShowResult() {
-    if (engine::GameObject* badge = gobjLevelBonus.get()) {
-        const DBController* db = DBController::Instance();
-        const bool paid = db && db->IS_GET_BONUS() &&
-                          db->LEVEL_RECEIVED_BONUS() == int64_t{db->LEVEL()} + 1 &&
-                          int64_t{db->LEVEL()} - 1 > kFirstBonusLevelGap;
-        badge->SetActive(paid);
-    }
+    if (engine::GameObject* badge = gobjLevelBonus.get()) badge->SetActive(levelBonus);
     ShowEarnedCoins();
 }
 

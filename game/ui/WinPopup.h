@@ -1,6 +1,7 @@
 #pragma once
 // The win result: the coins of the win, the level-bonus badge when the ten-fold bonus was just
-// paid, and the lucky-spin wheel inside it. Every way out loads the next level.
+// paid, and the lucky-spin wheel inside it. Every way out loads the next level. It shows what the
+// win saved when it was decided and writes nothing itself.
 #include <any>
 #include <cstdint>
 
@@ -10,7 +11,7 @@ class WinPopup : public EndGamePopup {
 public:
     void ConfigureWin(engine::GameObject* levelBonusBadge);
 
-    // `data` is an int64_t: the coins of the win.
+    // `data` is a WinResultData.
     void Open(const std::any& data, float duration, engine::Ease ease,
               std::function<void()> onComplete) override;
 
@@ -23,4 +24,5 @@ private:
     void ShowResult();
 
     engine::Handle<engine::GameObject> gobjLevelBonus;
+    bool levelBonus = false;
 };

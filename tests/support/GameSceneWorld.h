@@ -128,6 +128,12 @@ public:
     struct Unit {
         int row, col, level, type;
     };
+    // Five units of that level and kind on the front row of the player's side.
+    static std::vector<Unit> FrontRow(int level, int type = 0) {
+        std::vector<Unit> units;
+        for (int col = 0; col < 5; ++col) units.push_back({4, col, level, type});
+        return units;
+    }
     void StartWithBoard(const std::vector<Unit>& units) {
         if (!DBController::Instance()) Load(0.1f);
         db().IS_FIRST_PLAY(false);

@@ -459,6 +459,7 @@ TEST_P(DBControllerRanges, ASavedValueOutsideItsRangeIsReadIntoIt) {
         {"LEVEL_TAKE_CHAR", db.LEVEL_TAKE_CHAR()},
         {"LEVEL_RECEIVED_BONUS", db.LEVEL_RECEIVED_BONUS()},
         {"ENV_UNLOCKED_ID", db.ENV_UNLOCKED_ID()},
+        {"STAGE_TUTORIAL", db.STAGE_TUTORIAL()},
         {"COIN", db.COIN()},
         {"TOTAL_COIN", db.TOTAL_COIN()},
     };
@@ -483,6 +484,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfRange{"BonusNegative", "LEVEL_RECEIVED_BONUS", -1, 0, false},
                       OutOfRange{"EnvNegative", "ENV_UNLOCKED_ID", -1, 0, false},
                       OutOfRange{"EnvPastTheLast", "ENV_UNLOCKED_ID", 9, 3, false},
+                      OutOfRange{"StageNegative", "STAGE_TUTORIAL", -5, 0, false},
+                      OutOfRange{"StagePastTheRest", "STAGE_TUTORIAL", kIntMax,
+                                 DBController::kLastTutorialStage, false},
                       OutOfRange{"CoinNegative", "COIN", kLongMin, 0, false},
                       OutOfRange{"TotalCoinNegative", "TOTAL_COIN", -1, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -239,6 +239,16 @@ TEST_F(MergeTest, ADropOnAnEmptyCellMergesNothing) {
     EXPECT_EQ(w->game().LstCharacterPlayer().size(), 1u);
 }
 
+// The unit dropped back on its own cell: there is one unit, not a pair.
+TEST_F(MergeTest, ADropOnItsOwnCellMergesNothing) {
+    StartWith({{4, 1, 2, 0}});
+    engine::Handle<CharacterBase> unit(w->unitAt(4, 1));
+    w->game().MergeCharacter(w->cell(4, 1), w->cell(4, 1));
+    EXPECT_TRUE(unit.alive());
+    EXPECT_TRUE(Holds(4, 1, CharacterRange::Short, 2));
+    EXPECT_EQ(w->game().LstCharacterPlayer().size(), 1u);
+}
+
 TEST(FreeCharacterTest, TheGiftComesAtItsLevelOnceAndMovesOn) {
     struct Case {
         int level, takeChar;
@@ -251,6 +261,8 @@ TEST(FreeCharacterTest, TheGiftComesAtItsLevelOnceAndMovesOn) {
         {5, 5, true, 0, 10},  // no room: nothing placed, still moved on
         {6, 10, false, 0, 10},
         {23, 5, false, 0, 25},  // a gift level passed by is not waited for forever
+        {24, 5, false, 0, 25},  // up to the next fifth level, never down
+        {25, 5, false, 1, 30},  // a passed-by gift that lands on this level gives it now
     };
     for (const Case& c : cases) {
         MatchWorld w;

@@ -94,29 +94,37 @@ TEST_F(CadenceTest, RemoteIntervalsAreUsedAsGiven) {
     EXPECT_THAT(c.interstitials, ElementsAre(2, 4, 6));
 }
 
-// The win result of a level won with `earned` coins, after `lostBefore` lost results.
+// The win of `level` with `earned` coins, the bonus marker at `marker`, after a loss or not.
 struct Bonus {
+    const char* name;
     int level;
+    int marker;
     bool lostBefore;
     int64_t earned;
     int64_t coinGain;
-    int nextBonus;
+    int nextMarker;
 };
 
 TEST(WinBonusTest, EverySecondLevelFromTenPaysTenTimesWhenWonAtTheFirstTry) {
     const std::vector<Bonus> cases = {
-        {10, false, 120, 1080, 12},
-        {10, true, 120, 0, 12},
-        {11, false, 120, 0, 10},
-        {12, false, 0, 0, 14},
+        {"BonusLevel", 10, 10, false, 120, 1080, 12},
+        {"BonusLevelAfterALoss", 10, 10, true, 120, 0, 12},
+        {"NotABonusLevel", 11, 12, false, 120, 0, 12},
+        {"NoCoinsEarned", 12, 12, false, 0, 0, 14},
+        // Saves whose marker was left behind by a win saved without its bonus step: the marker
+        // catches up instead of never matching again.
+        {"MarkerOneBehind", 11, 10, false, 120, 0, 12},
+        {"MarkerFarBehindOnABonusLevel", 44, 10, false, 100, 900, 46},
+        {"MarkerFarBehindBetween", 45, 10, false, 100, 0, 46},
     };
     for (const Bonus& c : cases) {
         MatchWorld w;
         w.Open();
         w.db().LEVEL(c.level);
         w.db().LEVEL_TAKE_CHAR(1000);
-        w.db().LEVEL_RECEIVED_BONUS(c.level == 12 ? 12 : 10);
+        w.db().LEVEL_RECEIVED_BONUS(c.marker);
         w.db().IS_GET_BONUS(!c.lostBefore);
+        w.db().IS_FAIL_CUR_LEVEL(c.lostBefore);
         w.Step();
         w.game().CoinEarned = c.earned;
         w.db().COIN(c.earned);
@@ -125,19 +133,47 @@ TEST(WinBonusTest, EverySecondLevelFromTenPaysTenTimesWhenWonAtTheFirstTry) {
         const size_t commits = w.memory()->CommitCount();
         for (size_t i = 0; i < w.game().LstCharacterEnemy().size(); ++i)
             w.game().CheckWinFail(Team::TeamA);
-        // The next level and the cleared fail flag, in one commit.
-        EXPECT_EQ(w.memory()->CommitCount(), commits + 1) << c.level;
-        const size_t writes = w.memory()->WriteCount();
-        const size_t decided = w.memory()->CommitCount();
+        // Everything the win changes is in the store after one commit, before any popup.
+        const engine::MemoryStore& store = *w.memory();
+        EXPECT_EQ(store.CommitCount(), commits + 1) << c.name;
+        EXPECT_EQ(store.Get("LEVEL", 0), c.level + 1) << c.name;
+        EXPECT_EQ(store.Get("LEVEL_RECEIVED_BONUS", 0), c.nextMarker) << c.name;
+        EXPECT_EQ(store.Get("COIN", int64_t{0}), c.earned + c.coinGain) << c.name;
+        EXPECT_EQ(store.Get("TOTAL_COIN", int64_t{0}), c.earned + c.coinGain) << c.name;
+        EXPECT_TRUE(store.Get("IS_GET_BONUS", false)) << c.name;
+        EXPECT_FALSE(store.Get("IS_FAIL_CUR_LEVEL", true)) << c.name;
+        // The result's opening pays and moves nothing more.
         w.StepSeconds(3.1f);
         EXPECT_TRUE(log.Contains(engine::Format("=====================> {0}", c.earned)));
-        // The bonus step and the coins it pays, in one commit.
-        EXPECT_EQ(w.memory()->CommitCount(), decided + (w.memory()->WriteCount() > writes ? 1 : 0))
-            << c.level;
-        EXPECT_EQ(w.db().COIN(), c.earned + c.coinGain) << c.level;
-        EXPECT_EQ(w.db().TOTAL_COIN(), c.earned + c.coinGain) << c.level;
-        EXPECT_EQ(w.db().LEVEL_RECEIVED_BONUS(), c.nextBonus) << c.level;
+        EXPECT_EQ(w.db().COIN(), c.earned + c.coinGain) << c.name;
+        EXPECT_EQ(w.db().LEVEL_RECEIVED_BONUS(), c.nextMarker) << c.name;
     }
+}
+
+TEST(WinBonusTest, TheBonusLevelsFollowTheMarkersParityFromTheLevelOn) {
+    EXPECT_EQ(GamePlayController::BonusLevelFrom(12, 11), 12);
+    EXPECT_EQ(GamePlayController::BonusLevelFrom(10, 10), 10);
+    EXPECT_EQ(GamePlayController::BonusLevelFrom(10, 11), 12);
+    EXPECT_EQ(GamePlayController::BonusLevelFrom(10, 44), 44);
+    EXPECT_EQ(GamePlayController::BonusLevelFrom(11, 44), 45);
+    EXPECT_EQ(GamePlayController::BonusLevelFrom(0, std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::max());
+}
+
+// A loss saves the fail flag and the disarmed bonus together, at the decision.
+TEST(WinBonusTest, ALossDisarmsTheBonusInTheDecisionsCommit) {
+    MatchWorld w;
+    w.Open();
+    w.db().LEVEL(10);
+    w.db().IS_GET_BONUS(true);
+    w.Step();
+    const size_t commits = w.memory()->CommitCount();
+    for (size_t i = 0; i < w.game().LstCharacterPlayer().size(); ++i)
+        w.game().CheckWinFail(Team::TeamB);
+    EXPECT_EQ(w.memory()->CommitCount(), commits + 1);
+    EXPECT_TRUE(w.memory()->Get("IS_FAIL_CUR_LEVEL", false));
+    EXPECT_FALSE(w.memory()->Get("IS_GET_BONUS", true));
+    EXPECT_EQ(w.memory()->Get("LEVEL", 0), 10);
 }
 
 // Counters at the top of int (a hand-edited save, or a very long career): the gift, the win and

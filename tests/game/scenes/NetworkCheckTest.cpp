@@ -19,7 +19,7 @@ namespace {
 // Every ShowNetworkError push, with its value and the real time it came at.
 struct Check {
     bool unreachable;
-    float at;
+    double at;
 };
 
 class NetworkCheckTest : public ::testing::Test {
@@ -137,10 +137,14 @@ TEST_F(NetworkCheckTest, CloseWhileStillOfflineChangesNothing) {
     Build();
     world.StepSeconds(1.0f);
     PressClose();
-    world.StepSeconds(2.0f);
-    EXPECT_TRUE(hub->IsShowing());
-    EXPECT_FLOAT_EQ(PanelScale(), 1.0f);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f);
+    // Frame by frame: a popup that closed and opened again within its next check would look the
+    // same two seconds later.
+    for (int i = 0; i < 128; ++i) {
+        world.Step();
+        ASSERT_TRUE(hub->IsShowing()) << i;
+        ASSERT_FLOAT_EQ(PanelScale(), 1.0f) << i;
+        ASSERT_FLOAT_EQ(engine::Time::timeScale, 0.0f) << i;
+    }
 }
 
 TEST_F(NetworkCheckTest, CloseWhenOnlineScalesOutThenRestoresTheTimeScaleOfTheOpening) {

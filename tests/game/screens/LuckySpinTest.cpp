@@ -194,4 +194,65 @@ TEST_F(LuckySpinTest, ARewardArrivingAfterTheWheelIsGoneStillPaysTheClaimShown) 
     EXPECT_EQ(world.db().TOTAL_COIN(), 5000 + claim);
 }
 
+// A player who takes the offer gets that offer: the wheel stops at the press and stays put while
+// the ad runs, and the reward pays the amount shown then, whether it arrives while the wheel is
+// open or after the scene has gone.
+class LuckySpinOfferTest : public LuckySpinTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LuckySpinOfferTest, TheRewardPaysTheAmountShownAtThePress) {
+    const bool wheelGone = GetParam();
+    world.Ads(true);
+    SetAngle(100);
+    hub->OpenWinPopup(100);
+    world.StepSeconds(1.5f);
+    ASSERT_TRUE(wheel().IsSpinning());
+    const int64_t offer = wheel().CurrentCoins();
+    const std::string shown = ClaimText();
+    const glm::quat at = wheel().RotateObj()->localRotation();
+    Claim();
+    world.StepSeconds(2.0f);  // the ad plays
+    EXPECT_EQ(wheel().RotateObj()->localRotation(), at);
+    EXPECT_EQ(ClaimText(), shown);
+    if (wheelGone) {
+        world.ads->Hide(tl::test::ScreenWorld::kReward);
+        engine::Destroy(set.wheel->gameObject());
+        world.Step();
+    }
+    world.ads->GrantReward(tl::test::ScreenWorld::kReward);
+    EXPECT_EQ(world.db().COIN(), 1000 + offer);
+    EXPECT_EQ(world.db().TOTAL_COIN(), 5000 + offer);
+    if (!wheelGone) {
+        world.StepSeconds(0.5f);
+        EXPECT_EQ(set.win->TxtEarnedCoins()->text, std::to_string(100 + offer));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LuckySpinOfferTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "AfterTheWheelIsGone" : "WhileOpen");
+});
+
+TEST_F(LuckySpinTest, AnAdClosedBeforeItsRewardSetsTheWheelTurningAgain) {
+    world.Ads(true);
+    hub->OpenWinPopup(100);
+    world.StepSeconds(1.5f);
+    Claim();
+    EXPECT_FALSE(wheel().IsSpinning());
+    world.ads->Hide(tl::test::ScreenWorld::kReward);
+    EXPECT_TRUE(wheel().IsSpinning());
+    const glm::quat at = wheel().RotateObj()->localRotation();
+    world.StepSeconds(0.5f);
+    EXPECT_NE(wheel().RotateObj()->localRotation(), at);
+}
+
+TEST_F(LuckySpinTest, AClaimDuringTheOpeningKeepsTheWheelStillOnceOpen) {
+    world.Ads(true);
+    SetAngle(0);
+    hub->OpenWinPopup(100);
+    world.StepSeconds(0.25f);
+    Claim();
+    world.StepSeconds(1.5f);
+    EXPECT_FALSE(wheel().IsSpinning());
+    EXPECT_EQ(ClaimText(), "500");
+}
+
 }  // namespace

@@ -44,12 +44,15 @@ protected:
     content::ui::ResultPopupSet set;
 };
 
-TEST_F(ResultPopupTest, TheWinOpensTheWheelWithItsCoinsAndReArmsTheBonus) {
+TEST_F(ResultPopupTest, TheWinOpensTheWheelWithItsCoinsAndWritesNothing) {
     Bonus(5, 10, false);
+    const size_t writes = world.memory()->WriteCount();
     hub->OpenWinPopup(12345);
     EXPECT_EQ(Coins(*set.win), "+12K");
     EXPECT_EQ(world.State(), GameState::Popup);
-    EXPECT_TRUE(world.db().IS_GET_BONUS());
+    // The win settled the bonus flag when it was decided; the popup only shows the result.
+    EXPECT_FALSE(world.db().IS_GET_BONUS());
+    EXPECT_EQ(world.memory()->WriteCount(), writes);
     EXPECT_EQ(set.wheel->noThanksButton.get(), set.win->NoThanks());
     world.StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(Scale(*set.win), 1.0f);
@@ -58,34 +61,16 @@ TEST_F(ResultPopupTest, TheWinOpensTheWheelWithItsCoinsAndReArmsTheBonus) {
     EXPECT_FALSE(set.win->LevelBonusBadge()->activeSelf());
 }
 
-struct BadgeCase {
-    const char* name;
-    int level;  // already raised by the win
-    int receivedBonus;
-    bool getBonus;
-    bool badge;
-};
-
-void PrintTo(const BadgeCase& c, std::ostream* os) {
-    *os << c.name;
+// The badge follows the result the win was given, whatever the save holds by then: a save whose
+// values would once have called for the opposite badge changes nothing.
+TEST_F(ResultPopupTest, TheBadgeShowsExactlyWhenTheResultSaysTheBonusWasPaid) {
+    for (const bool paid : {true, false}) {
+        Bonus(11, paid ? 20 : 12, !paid);
+        hub->OpenWinPopup(500, paid);
+        EXPECT_EQ(set.win->LevelBonusBadge()->activeSelf(), paid);
+        EXPECT_EQ(Coins(*set.win), "+500");
+    }
 }
-
-class WinBadgeTest : public ResultPopupTest, public ::testing::WithParamInterface<BadgeCase> {};
-
-TEST_P(WinBadgeTest, ShowsTheBadgeOnlyOnAPaidBonusWin) {
-    const BadgeCase& c = GetParam();
-    Bonus(c.level, c.receivedBonus, c.getBonus);
-    hub->OpenWinPopup(500);
-    EXPECT_EQ(set.win->LevelBonusBadge()->activeSelf(), c.badge);
-    EXPECT_TRUE(world.db().IS_GET_BONUS());
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, WinBadgeTest,
-                         ::testing::Values(BadgeCase{"BonusOfLevel10", 11, 12, true, true},
-                                           BadgeCase{"Level8FromANewGame", 9, 10, true, false},
-                                           BadgeCase{"AfterALoss", 11, 12, false, false},
-                                           BadgeCase{"NotABonusLevel", 12, 12, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FailCase {
     const char* name;
@@ -102,12 +87,12 @@ class FailShareTest : public ResultPopupTest, public ::testing::WithParamInterfa
 
 TEST_P(FailShareTest, ShowsTheShareOfEnemyHpDestroyedAsTextAndBar) {
     const FailCase& c = GetParam();
-    world.db().IS_GET_BONUS(true);
+    const size_t writes = world.memory()->WriteCount();
     hub->OpenFailPopup(FailResultData{777, c.percent});
     EXPECT_EQ(set.fail->TxtPercentDam()->text, c.text);
     EXPECT_FLOAT_EQ(set.fail->ImgTotalDamFillAmount()->fillAmount(), c.fill);
     EXPECT_EQ(Coins(*set.fail), "+777");
-    EXPECT_FALSE(world.db().IS_GET_BONUS()) << "a loss disarms the next level bonus";
+    EXPECT_EQ(world.memory()->WriteCount(), writes) << "the loss was saved when it was decided";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, FailShareTest,

@@ -57,6 +57,19 @@ TEST_F(MatchDecisionTest, TheLastPlayerDeathLoses) {
     EXPECT_FALSE(Celebrates(*enemies[0]));
 }
 
+// With no player unit every death finds the player's side wiped out as well: the loss is tested
+// first, so the enemy's death decides a loss.
+TEST(MatchDecisionOrderTest, ADeathThatEndsBothSidesDecidesALoss) {
+    BattleWorld w;
+    engine::Handle<CharacterBase> enemy(w.Spawn(CharacterRange::Long, 1, Team::TeamA, {0, 0, 6}));
+    w.Step();
+    ASSERT_TRUE(w.gamePlay().LstCharacterPlayer().empty());
+    enemy->ReceiveDamage(1e9f);
+    EXPECT_TRUE(w.gamePlay().IsMatchOver());
+    EXPECT_TRUE(w.db().IS_FAIL_CUR_LEVEL());
+    EXPECT_EQ(w.db().LEVEL(), 1);
+}
+
 TEST_F(MatchDecisionTest, TeamTotalsCountTheLivingOnly) {
     EXPECT_EQ(w.gamePlay().GetTotalHpPlayer(), 3 * 20);
     EXPECT_EQ(w.gamePlay().GetTotalHpEnemy(), 5 * 8);

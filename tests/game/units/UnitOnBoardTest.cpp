@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,11 +67,16 @@ TEST(UnitOnBoardTest, ARangedUnitLogsWhetherItsBoardIsMissing) {
         cell->transform().SetPosition({1, 0, 1});
         engine::LogCapture log;
         archer.DropCharacter(*cell);
-        // The whole line is the answer to "is the board missing?".
-        std::vector<std::string> answers;
-        for (const auto& line : log.Lines())
-            if (line.text == "True" || line.text == "False") answers.push_back(line.text);
-        EXPECT_EQ(answers, std::vector<std::string>{withBoard ? "False" : "True"});
+        // The drop's first line, and its only one of that kind, is the answer to "is the board
+        // missing?", logged as information.
+        const auto& lines = log.Lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front().text, withBoard ? "False" : "True");
+        EXPECT_EQ(lines.front().level, engine::LogLevel::Info);
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const auto& l) { return l.text == "True" || l.text == "False"; }),
+            1);
         EXPECT_EQ(archer.transform().position(),
                   glm::vec3(1, 0, 1) + w.gamePlay().OffsetCharacter());
     }
