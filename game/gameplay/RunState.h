@@ -17,6 +17,8 @@ struct RunState {
         int matchesPlayed = 0;
         bool rewardedJustWatched = false;
         int matchesSinceFlyAd = 0;
+        // Past the last level file every match replays it: said once per run, not per match.
+        bool levelFileFallbackLogged = false;
     };
     struct Coins {
         LevelCoinData levelCoinData;
