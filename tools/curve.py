@@ -152,7 +152,7 @@ def analyse(run, prices, last):
         elif kind == "ad_impression" and e.get("ad_format") == "Rewarded":
             rewarded_since_decision = True
     save = read_save(os.path.join(run["dir"], "prefs.sqlite"))
-    complete = [n for n, i in levels.items() if i["lost_first"] is not None]
+    complete = [n for n, i in levels.items() if i["lost_first"] is not None and n <= last]
     run["reached"] = max(complete) if complete else 0
     run["finished"] = last in levels and levels[last]["lost_first"] is not None
     run["saved_level"] = save.get("LEVEL")

@@ -9,10 +9,12 @@ ones), merges every equal pair, takes the free unit of every fifth level and the
 every second level from 10 when won at the first try.
 
 An army's strength is (sum of sqrt(hp x damage))^2, the square law of two groups that fight each
-other down. Measured in play, the player wins about when the enemy's strength is below half its
-own; so most levels ask NORMAL_SHARE of the player's strength, the first five less, and two
-levels in ten (the "hard" ones, never a bonus level) ask HARD_SHARE, which a player usually
-loses at the first try. A hard level pays more: a loss there pays about its coin value, and that
+other down; a level is sized against the weakest of the model's armies of the last LAG levels,
+since a real player's merges come a little later. Measured in play (tools/curve.py), the player
+wins most matches whose enemy has less than about half its strength, with a wide spread from one
+line-up to another; so most levels ask NORMAL_SHARE of the player's strength, the first five
+less, and two levels in ten (the "hard" ones, never a bonus level) ask HARD_SHARE, which a
+player sometimes loses at the first try. A hard level pays more: a loss there pays about its coin value, and that
 is sized so the coins of a lost try buy the next unit and part of another for the retry. Past
 GROWTH_UNTIL the enemies stop growing and no level is hard (see there).
 
@@ -27,7 +29,6 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "assets", "Resources")
 COIN_TABLE = "data_all_coin_for_each_level"
-
 ROWS, COLS = 7, 5
 ENEMY_ROWS = 4          # rows 0..3; row 3 faces the player
 ENEMY_CELLS = ENEMY_ROWS * COLS
@@ -54,9 +55,12 @@ WIN_PAY, HARD_LOSS_PAY = 1.3, 0.8
 
 # The enemy's strength against the model player's.
 EASY_LEVELS, EASY_SHARE = 5, 0.12
-NORMAL_SHARE = 0.32
-HARD_SHARE = 0.52
-HARD_RETRY_SPARE = 1.2
+NORMAL_SHARE = 0.34
+HARD_SHARE = 0.56
+HARD_RETRY_SPARE = 1.2   # a lost try on a hard level buys the next unit and this many more
+# The model's merges run a few levels ahead of a real player's: a level is sized against the
+# weakest of the model's armies of the last few levels.
+LAG = 6
 MIN_GROWTH = 1.0        # a normal level is never weaker than the normal level before it
 
 
@@ -245,7 +249,9 @@ def generate(levels):
     files = {}
     previous = 0.0
     for level in range(1, levels + 1):
-        army = armies[min(level, GROWTH_UNTIL)]
+        sized = min(level, GROWTH_UNTIL)
+        window = range(max(1, sized - LAG), sized + 1)
+        army = min((armies[l] for l in window), key=lambda a: army_strength(stats, a))
         hard_here = hard[level] and level <= GROWTH_UNTIL
         target = share(level, hard_here) * army_strength(stats, army)
         if not hard_here:
