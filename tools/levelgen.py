@@ -9,14 +9,17 @@ ones), merges every equal pair, takes the free unit of every fifth level and the
 every second level from 10 when won at the first try.
 
 An army's strength is (sum of sqrt(hp x damage))^2, the square law of two groups that fight each
-other down; a level is sized against the weakest of the model's armies of the last LAG levels,
+other down; a level is sized against the weakest of the model's armies of the last few levels,
 since a real player's merges come a little later. Measured in play (tools/curve.py), the player
 wins most matches whose enemy has less than about half its strength, with a wide spread from one
 line-up to another; so most levels ask NORMAL_SHARE of the player's strength, the first five
-less, and two levels in ten (the "hard" ones, never a bonus level) ask HARD_SHARE, which a
-player sometimes loses at the first try. A hard level pays more: a loss there pays about its coin value, and that
-is sized so the coins of a lost try buy the next unit and part of another for the retry. Past
-GROWTH_UNTIL the enemies stop growing and no level is hard (see there).
+less, and two levels in ten (the "hard" ones, never a bonus level) ask a share of
+HARD_SHARES, which a player sometimes loses at the first try. A hard level pays more: a loss
+there pays about its coin value, and that is sized so the coins of a lost try buy the next
+unit and part of another for the retry. Past GROWTH_UNTIL the enemies stop growing and no level
+is hard (see there). Levels that the bots
+needed more than three tries for are eased by the measured factors of tools/level_tuning.json
+(tools/curve.py --tune adds to them; run this script and measure again until none is added).
 
 Usage: tools/levelgen.py [--levels N] [--out DIR] [--check]
 """
@@ -29,6 +32,9 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "assets", "Resources")
 COIN_TABLE = "data_all_coin_for_each_level"
+# Measured corrections, written by tools/curve.py --tune: levels some bot needed more than three
+# tries for, with the factor their enemy's strength is multiplied by.
+TUNING_FILE = os.path.join(ROOT, "tools", "level_tuning.json")
 ROWS, COLS = 7, 5
 ENEMY_ROWS = 4          # rows 0..3; row 3 faces the player
 ENEMY_CELLS = ENEMY_ROWS * COLS
@@ -56,10 +62,12 @@ WIN_PAY, HARD_LOSS_PAY = 1.3, 0.8
 # The enemy's strength against the model player's.
 EASY_LEVELS, EASY_SHARE = 5, 0.12
 NORMAL_SHARE = 0.34
-HARD_SHARE = 0.56
+# By the last level of each band. Measured: a real player falls a little behind the model early
+# and gets ahead of it later (the model counts no lost try's coins), so the shares grow.
+HARD_SHARES = ((20, 0.75), (50, 0.75), (100, 0.85), (None, 0.9))
 HARD_RETRY_SPARE = 1.2   # a lost try on a hard level buys the next unit and this many more
 # The model's merges run a few levels ahead of a real player's: a level is sized against the
-# weakest of the model's armies of the last few levels.
+# weakest of the model's armies of the last few levels (one in twenty, at most LAG).
 LAG = 6
 MIN_GROWTH = 1.0        # a normal level is never weaker than the normal level before it
 
@@ -178,12 +186,12 @@ def model(levels):
         # A full board buys nothing with a hard level's coins: its retry would be the same match.
         hard[level] = is_hard(level) and len(player.army) <= PLAYER_CELLS - 2
         if hard[level]:
-            # Lost once, it pays for the next unit and some: the retry has one unit more.
+            # Lost once, it pays for the next unit and some: the retry has one unit more. The
+            # model counts it won at the first try: a player who loses it is ahead of the model
+            # from there on, never behind.
             nxt = min(price(prices, n + 1, rate) for n in player.bought)
             need = nxt - player.wallet + HARD_RETRY_SPARE * nxt
             value = max(value, int(math.ceil(need / HARD_LOSS_PAY)))
-            player.wallet += int(HARD_LOSS_PAY * value)
-            player.shop(prices, rate)
         rows[level] = {"level": level, "value": value, "coinRate": rate}
         earned = int(WIN_PAY * value)
         if is_bonus(level):
@@ -195,7 +203,9 @@ def model(levels):
 def share(level, hard):
     if level <= EASY_LEVELS:
         return EASY_SHARE
-    return HARD_SHARE if hard else NORMAL_SHARE
+    if not hard:
+        return NORMAL_SHARE
+    return next(part for last, part in HARD_SHARES if last is None or level <= last)
 
 
 def enemy_units(stats, target, level, top):
@@ -243,19 +253,28 @@ def place(units):
     return {"data": board}
 
 
+def load_tuning():
+    if not os.path.exists(TUNING_FILE):
+        return {}
+    with open(TUNING_FILE) as f:
+        return {int(level): float(factor) for level, factor in json.load(f).items()}
+
+
 def generate(levels):
     """The level files and the coin table."""
     rows, armies, hard, stats = model(levels)
+    tuning = load_tuning()
     files = {}
     previous = 0.0
     for level in range(1, levels + 1):
         sized = min(level, GROWTH_UNTIL)
-        window = range(max(1, sized - LAG), sized + 1)
+        window = range(max(1, sized - min(LAG, sized // 20)), sized + 1)
         army = min((armies[l] for l in window), key=lambda a: army_strength(stats, a))
         hard_here = hard[level] and level <= GROWTH_UNTIL
         target = share(level, hard_here) * army_strength(stats, army)
         if not hard_here:
             target = max(target, previous * MIN_GROWTH)
+        target *= tuning.get(level, 1.0)
         # One level below the player's best unit, so a level is never won by one giant.
         top = max(1, max(l for _, l in army) - 1)
         units = enemy_units(stats, target, level, top)
@@ -265,7 +284,7 @@ def generate(levels):
                 break
             target *= 1.005
             units = enemy_units(stats, target, level, top)
-        if not hard_here:
+        if not hard_here and level not in tuning:
             previous = army_strength(stats, units)
         files["lvl_{0}".format(level)] = dump(place(units))
     coin_rows = [rows[level] for level in range(1, levels + 2)]
