@@ -60,10 +60,6 @@ constexpr int kClaimRank = int(kWords.size()) - 1;
 // On every fifth level the spin is claimed through a rewarded ad; on the others the player says
 // no, so the interstitial cadence (which a rewarded ad resets) comes round too.
 constexpr int kClaimEveryLevels = 5;
-bool ClaimsThisMatch() {
-    DBController* db = DBController::Instance();
-    return db && db->LEVEL() % kClaimEveryLevels == 0;
-}
 
 bool Blocked(UIController& ui) {
     engine::Image* black = ui.ImgBlack();
@@ -72,7 +68,7 @@ bool Blocked(UIController& ui) {
 
 }  // namespace
 
-Bot::Bot(engine::Runtime& runtime) : runtime_(&runtime) {
+Bot::Bot(engine::Runtime& runtime, RewardedAds rewarded) : runtime_(&runtime), rewarded_(rewarded) {
     system_ = runtime.AddSystem(engine::Phase::Services, [this] { Tick(); });
 }
 
@@ -104,6 +100,12 @@ int Bot::Preference(const std::string& name) {
     for (size_t i = 0; i < kWords.size(); ++i)
         if (n.find(kWords[i]) != std::string::npos) return int(i);
     return -1;
+}
+
+bool Bot::ClaimsThisMatch() const {
+    if (rewarded_ == RewardedAds::Never) return false;
+    DBController* db = DBController::Instance();
+    return db && db->LEVEL() % kClaimEveryLevels == 0;
 }
 
 bool Bot::SceneChanged() {

@@ -2,7 +2,8 @@
 // A simple player for --bot runs and the end-to-end tests: in the game scene's setup it merges
 // equal units by dragging one onto the other, buys units while it can pay for them, then presses
 // play; on every dialog, popup and house ad it presses what a player presses to go on.
-// Everything goes through the pointer at screen points, as a person's finger would.
+// Everything goes through the pointer at screen points, as a person's finger would. It watches a
+// rewarded ad only for the lucky spin's claim, and in the ad-free mode never.
 #include <deque>
 #include <glm/glm.hpp>
 #include <string>
@@ -41,7 +42,9 @@ public:
     // The tutorial stage that a finished drag on the board completes.
     static constexpr int kTutorialDragStage = 3;
 
-    explicit Bot(engine::Runtime& runtime);
+    enum class RewardedAds { Watch, Never };
+
+    explicit Bot(engine::Runtime& runtime, RewardedAds rewarded = RewardedAds::Watch);
     ~Bot();
     Bot(const Bot&) = delete;
     Bot& operator=(const Bot&) = delete;
@@ -81,7 +84,10 @@ private:
     void SettleDragCheck(GamePlayController& game);
     bool TryBuy(GamePlayController& game, UIController& ui);
 
+    bool ClaimsThisMatch() const;
+
     engine::Runtime* runtime_;
+    RewardedAds rewarded_;
     int system_ = 0;
     Stats stats_;
     std::deque<Step> script_;

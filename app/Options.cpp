@@ -23,6 +23,7 @@ const char* const kUsage =
     "  --offline, --online    override the network reachability\n"
     "  --screenshot FILE      save the last frame as PNG (or BMP for .bmp) after the run\n"
     "  --bot                  let a simple player play\n"
+    "  --bot-no-rewarded-ads  let the same player play without ever watching a rewarded ad\n"
     "  --reset-progress       delete the saved progress before starting\n"
     "  --ad-fill RATE         fill rate of the house ads, 0..1\n"
     "  --ad-load-fail         make every ad load fail\n"
@@ -134,6 +135,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 o.screenshot = v;
         } else if (name == "--bot") {
             flag(o.bot);
+        } else if (name == "--bot-no-rewarded-ads") {
+            flag(o.bot);
+            o.botNoRewardedAds = o.bot;
         } else if (name == "--reset-progress") {
             flag(o.resetProgress);
         } else if (name == "--ad-fill") {

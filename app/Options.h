@@ -19,6 +19,8 @@ struct Options {
     std::optional<bool> online;  // --offline / --online; empty: ask the system
     std::string screenshot;
     bool bot = false;
+    // With the bot: it never watches a rewarded ad (every offer is declined).
+    bool botNoRewardedAds = false;
     bool resetProgress = false;
     std::optional<double> adFill;  // 0..1
     bool adLoadFail = false;

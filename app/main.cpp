@@ -183,7 +183,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::unique_ptr<app::Bot> bot;
-    if (o.bot) bot = std::make_unique<app::Bot>(runtime);
+    if (o.bot)
+        bot =
+            std::make_unique<app::Bot>(runtime, o.botNoRewardedAds ? app::Bot::RewardedAds::Never
+                                                                   : app::Bot::RewardedAds::Watch);
     try {
         return o.headless ? RunHeadless(runtime, o, scene) : RunWindowed(runtime, o, scene);
     } catch (const std::exception& e) {

@@ -1,12 +1,25 @@
 #!/usr/bin/env python3
-"""Writes the enemy teams assets/Resources/lvl_1.json ... lvl_N.json.
+"""Writes the level files assets/Resources/lvl_1.json ... lvl_N.json and the level coin table
+data_all_coin_for_each_level.json (rows 1 ... N + 1).
 
-Deterministic: the same tables give the same files. The enemy of each level is sized against the
-army a player can afford by then: a player who wins every match, spends coins on the cheaper
-level-1 unit as soon as they reach its price, merges every equal pair and takes the free unit
-every fifth level. An army's strength is taken as (sum of sqrt(hp x damage))^2, the square law of
-two groups that fight each other down; the enemy gets a share of the player's strength that grows
-slowly from an easy start, and never falls from one level to the next.
+Deterministic: the same price and unit tables give the same files. Everything is sized against a
+model of a steady player who never watches a rewarded ad: it wins its matches, buys level-1 units
+with coins whenever it can pay (melee first unless it has two more melee units than ranged
+ones), merges every equal pair, takes the free unit of every fifth level and the x10 bonus of
+every second level from 10 when won at the first try.
+
+An army's strength is (sum of sqrt(hp x damage))^2, the square law of two groups that fight each
+other down; a level is sized against the weakest of the model's armies of the last few levels,
+since a real player's merges come a little later. Measured in play (tools/curve.py), the player
+wins most matches whose enemy has less than about half its strength, with a wide spread from one
+line-up to another; so most levels ask NORMAL_SHARE of the player's strength, the first five
+less, and two levels in ten (the "hard" ones, never a bonus level) ask a share of
+HARD_SHARES, which a player sometimes loses at the first try. A hard level pays more: a loss
+there pays about its coin value, and that is sized so the coins of a lost try buy the next
+unit and part of another for the retry. Past GROWTH_UNTIL the enemies stop growing and no level
+is hard (see there). Levels that the bots
+needed more than three tries for are eased by the measured factors of tools/level_tuning.json
+(tools/curve.py --tune adds to them; run this script and measure again until none is added).
 
 Usage: tools/levelgen.py [--levels N] [--out DIR] [--check]
 """
@@ -18,54 +31,85 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "assets", "Resources")
-
+COIN_TABLE = "data_all_coin_for_each_level"
+# Measured corrections, written by tools/curve.py --tune: levels some bot needed more than three
+# tries for, with the factor their enemy's strength is multiplied by.
+TUNING_FILE = os.path.join(ROOT, "tools", "level_tuning.json")
 ROWS, COLS = 7, 5
 ENEMY_ROWS = 4          # rows 0..3; row 3 faces the player
+ENEMY_CELLS = ENEMY_ROWS * COLS
 PLAYER_CELLS = 15
 MAX_LEVEL = 8
 FREE_EVERY = 5
 BONUS_FROM, BONUS_STEP, BONUS_FACTOR = 10, 2, 10
-# The enemy's share of the player's strength: easy first levels, then a slow climb.
-SHARE_START, SHARE_END, SHARE_RAMP = 0.30, 0.55, 60
-MIN_GROWTH = 1.001      # each level a little stronger than the one before
+LAST_TABLE_PURCHASE, STEP_BEYOND_TABLE = 32, 130
+LEVELS = 520            # the model player's army still grows at the last one
+# Measured, the bot's board fills up (no free cell, so coins buy nothing) at about level 400,
+# earlier than the model's: from here on the enemies stop growing and no level is hard, so a
+# lost try never becomes a wall that no purchase can lift.
+GROWTH_UNTIL = 360
+
+# The economy: coin rate (the price multiplier) inflates slowly; a level's coin value is the coin
+# rate times a base that grows a little less than linearly, so a steady player buys one or two
+# units a match at first and about one every second match late on.
+RATE_START, RATE_GROWTH = 10, 1.01
+VALUE_BASE, VALUE_POWER = 3.0, 0.9
+# Coins a match pays against the level's value, as measured: a win pays a little more (the last
+# blows overshoot), a lost match about its value when the fight was close. The model is cautious
+# about the loss.
+WIN_PAY, HARD_LOSS_PAY = 1.3, 0.8
+
+# The enemy's strength against the model player's.
+EASY_LEVELS, EASY_SHARE = 5, 0.12
+NORMAL_SHARE = 0.34
+# By the last level of each band. Measured: a real player falls a little behind the model early
+# and gets ahead of it later (the model counts no lost try's coins), so the shares grow.
+HARD_SHARES = ((20, 0.75), (50, 0.75), (100, 0.85), (None, 0.9))
+HARD_RETRY_SPARE = 1.2   # a lost try on a hard level buys the next unit and this many more
+# The model's merges run a few levels ahead of a real player's: a level is sized against the
+# weakest of the model's armies of the last few levels (one in twenty, at most LAG).
+LAG = 6
+MIN_GROWTH = 1.0        # a normal level is never weaker than the normal level before it
 
 
-def load(name):
-    with open(os.path.join(RES, name + ".json")) as f:
+def load(name, folder=RES):
+    with open(os.path.join(folder, name + ".json")) as f:
         return json.load(f)["data"]
 
 
 def tables():
-    coins = {r["level"]: r for r in load("data_all_coin_for_each_level")}
     prices = {r["num"]: r["value"] for r in load("data_buy_monster")}
     stats = {}
     for e in load("data_all_character_normal"):
         info = e["characterInfo"]
         stats[(e["typeCharacter"], info["level"])] = (info["hp"], info["damage"])
-    return coins, prices, stats
+    return prices, stats
 
 
-def coin_row(coins, level):
-    """The game's rule: the row of that level; past the table, its last row."""
-    if level in coins:
-        return coins[level]
-    last = max(coins) if coins else None
-    return coins[last] if last is not None and level > last else None
+def is_bonus(level):
+    return level >= BONUS_FROM and (level - BONUS_FROM) % BONUS_STEP == 0
 
 
-def price(coins, prices, n, level):
-    row = coin_row(coins, level)
-    if row is None:
+def is_hard(level):
+    return level > EASY_LEVELS and level % 10 in (3, 7)
+
+
+def coin_rate(level):
+    return int(round(RATE_START * RATE_GROWTH ** (level - 1)))
+
+
+def value_base(level):
+    return VALUE_BASE * level ** VALUE_POWER
+
+
+def price(prices, n, rate):
+    """The shop's rule: the n-th purchase's base price times the level's coin rate."""
+    base = prices.get(min(n, LAST_TABLE_PURCHASE))
+    if base is None:
         return 0
-    if n <= 32:
-        base = prices.get(n)
-        if base is None:
-            return 0
-    else:
-        if 32 not in prices:
-            return 0
-        base = prices[32] + 130 * n - 4160
-    return base * row["coinRate"]
+    if n > LAST_TABLE_PURCHASE:
+        base += STEP_BEYOND_TABLE * (n - LAST_TABLE_PURCHASE)
+    return base * rate
 
 
 def unit_strength(stats, kind, level):
@@ -96,42 +140,72 @@ def merge_all(army):
     return army
 
 
-def affordable_armies(coins, prices, levels):
-    """The army of the player described above at the start of each level, 1..levels."""
-    army = [(0, 1)]          # the start board's unit
-    bought = [0, 0]          # coin purchases per kind
-    # The tutorial buys one unit of each kind (the first purchase is free) and merges the shorts.
-    for kind in (0, 1):
-        bought[kind] += 1
-        army.append((kind, 1))
-    merge_all(army)
-    wallet = 0
-    out = {}
-    for level in range(1, levels + 1):
-        if level % FREE_EVERY == 0 and len(army) < PLAYER_CELLS:
-            army.append((level // FREE_EVERY % 2, 1))
-        while len(army) < PLAYER_CELLS:
-            costs = [price(coins, prices, bought[k] + 1, level) for k in (0, 1)]
-            kind = 0 if costs[0] <= costs[1] else 1
-            if wallet < costs[kind]:
-                break
-            wallet -= costs[kind]
-            bought[kind] += 1
-            army.append((kind, 1))
-            merge_all(army)
-        merge_all(army)
-        out[level] = list(army)
-        row = coin_row(coins, level)
-        earned = row["value"] if row else 0
-        if level >= BONUS_FROM and (level - BONUS_FROM) % BONUS_STEP == 0:
+class Player:
+    """The model player's army, purchase counts and coins."""
+
+    def __init__(self):
+        self.army = [(0, 1)]     # the start board's unit
+        self.bought = [0, 0]
+        self.wallet = 0
+
+    def copy(self):
+        other = Player()
+        other.army, other.bought, other.wallet = list(self.army), list(self.bought), self.wallet
+        return other
+
+    def shop(self, prices, rate):
+        """Buys while the coins pay and a cell is free, as the bot does."""
+        while len(self.army) < PLAYER_CELLS:
+            melee = sum(1 for k, _ in self.army if k == 0)
+            order = (1, 0) if melee > len(self.army) - melee + 1 else (0, 1)
+            for kind in order:
+                cost = price(prices, self.bought[kind] + 1, rate)
+                if self.wallet >= cost:
+                    self.wallet -= cost
+                    self.bought[kind] += 1
+                    self.army.append((kind, 1))
+                    merge_all(self.army)
+                    break
+            else:
+                return
+
+
+def model(levels):
+    """Per level: the coin row and the player's army at its first battle."""
+    prices, stats = tables()
+    player = Player()
+    rows, armies, hard = {}, {}, {}
+    for level in range(1, levels + 2):
+        rate = coin_rate(level)
+        if level % FREE_EVERY == 0 and len(player.army) < PLAYER_CELLS:
+            player.army.append((level // FREE_EVERY % 2, 1))
+            merge_all(player.army)
+        player.shop(prices, rate)
+        armies[level] = list(player.army)
+        value = max(1, int(round(rate * value_base(level))))
+        # A full board buys nothing with a hard level's coins: its retry would be the same match.
+        hard[level] = is_hard(level) and len(player.army) <= PLAYER_CELLS - 2
+        if hard[level]:
+            # Lost once, it pays for the next unit and some: the retry has one unit more. The
+            # model counts it won at the first try: a player who loses it is ahead of the model
+            # from there on, never behind.
+            nxt = min(price(prices, n + 1, rate) for n in player.bought)
+            need = nxt - player.wallet + HARD_RETRY_SPARE * nxt
+            value = max(value, int(math.ceil(need / HARD_LOSS_PAY)))
+        rows[level] = {"level": level, "value": value, "coinRate": rate}
+        earned = int(WIN_PAY * value)
+        if is_bonus(level):
             earned *= BONUS_FACTOR
-        wallet += earned
-    return out
+        player.wallet += earned
+    return rows, armies, hard, stats
 
 
-def share(level):
-    t = min(1.0, (level - 1) / SHARE_RAMP)
-    return SHARE_START + (SHARE_END - SHARE_START) * t
+def share(level, hard):
+    if level <= EASY_LEVELS:
+        return EASY_SHARE
+    if not hard:
+        return NORMAL_SHARE
+    return next(part for last, part in HARD_SHARES if last is None or level <= last)
 
 
 def enemy_units(stats, target, level, top):
@@ -179,27 +253,42 @@ def place(units):
     return {"data": board}
 
 
+def load_tuning():
+    if not os.path.exists(TUNING_FILE):
+        return {}
+    with open(TUNING_FILE) as f:
+        return {int(level): float(factor) for level, factor in json.load(f).items()}
+
+
 def generate(levels):
-    coins, prices, stats = tables()
-    armies = affordable_armies(coins, prices, levels)
-    previous = 0.0
+    """The level files and the coin table."""
+    rows, armies, hard, stats = model(levels)
+    tuning = load_tuning()
     files = {}
+    previous = 0.0
     for level in range(1, levels + 1):
-        # The weakest army of this and every later level: a bonus level's jump in coins never
-        # makes the levels before it harder.
-        floor = min(army_strength(stats, armies[l]) for l in range(level, levels + 1))
-        target = max(share(level) * floor, previous * MIN_GROWTH)
+        sized = min(level, GROWTH_UNTIL)
+        window = range(max(1, sized - min(LAG, sized // 20)), sized + 1)
+        army = min((armies[l] for l in window), key=lambda a: army_strength(stats, a))
+        hard_here = hard[level] and level <= GROWTH_UNTIL
+        target = share(level, hard_here) * army_strength(stats, army)
+        if not hard_here:
+            target = max(target, previous * MIN_GROWTH)
+        target *= tuning.get(level, 1.0)
         # One level below the player's best unit, so a level is never won by one giant.
-        top = max(1, max(l for _, l in armies[level]) - 1)
+        top = max(1, max(l for _, l in army) - 1)
         units = enemy_units(stats, target, level, top)
-        # The units fill their budget from below; ask a little more until they beat the last level.
+        # The units fill their budget from below; ask a little more until they reach it.
         for _ in range(1000):
-            if army_strength(stats, units) >= previous * MIN_GROWTH:
+            if army_strength(stats, units) >= target * 0.97:
                 break
             target *= 1.005
             units = enemy_units(stats, target, level, top)
-        previous = army_strength(stats, units)
-        files[level] = place(units)
+        if not hard_here and level not in tuning:
+            previous = army_strength(stats, units)
+        files["lvl_{0}".format(level)] = dump(place(units))
+    coin_rows = [rows[level] for level in range(1, levels + 2)]
+    files[COIN_TABLE] = dump({"data": coin_rows})
     return files
 
 
@@ -210,14 +299,22 @@ def dump(board):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--levels", type=int, default=150)
+    parser.add_argument("--levels", type=int, default=LEVELS)
     parser.add_argument("--out", default=RES)
-    parser.add_argument("--check", action="store_true", help="fail when a file differs")
+    parser.add_argument("--check", action="store_true",
+                        help="fail when a shipped file differs from what this script makes")
     args = parser.parse_args()
     stale = []
-    for level, board in generate(args.levels).items():
-        path = os.path.join(args.out, "lvl_{0}.json".format(level))
-        text = dump(board)
+    files = generate(args.levels)
+    # A level file past the last one would be played instead of the replayed last level.
+    extra = args.levels + 1
+    while os.path.exists(os.path.join(args.out, "lvl_{0}.json".format(extra))):
+        stale.append(os.path.join(args.out, "lvl_{0}.json".format(extra)))
+        if not args.check:
+            os.remove(stale.pop())
+        extra += 1
+    for name, text in files.items():
+        path = os.path.join(args.out, name + ".json")
         if args.check:
             if not os.path.exists(path) or open(path).read() != text:
                 stale.append(path)

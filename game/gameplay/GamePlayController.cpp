@@ -86,7 +86,7 @@ std::optional<DBBoard> ReadLevelFile(int level) {
     } catch (const std::exception& e) {
         if (engine::Resources::Exists(path))
             engine::Log::Error("LoadDataOnBoard - {0} cannot be read: {1}", path, e.what());
-        else
+        else if (!runState.session.levelFileFallbackLogged)
             engine::Log::Error("{0}", e.what());
         return std::nullopt;
     }
@@ -176,11 +176,14 @@ void GamePlayController::LoadDataOnBoard() {
     // A level file that is missing or unreadable (past the last shipped level, cut short, not a
     // board) must not stop the board from being set up: the next lower readable level is played.
     std::optional<DBBoard> board = ReadLevelFile(level);
+    const bool fromFile = board.has_value();
     for (int lower = std::min(level - 1, kFallbackSearch); !board && lower >= 1; --lower) {
         if (!engine::Resources::Exists(LevelResource(lower))) continue;
         board = ReadLevelFile(lower);
-        if (board) engine::Log::Warning("LoadDataOnBoard - playing level file {0} instead", lower);
+        if (board && !runState.session.levelFileFallbackLogged)
+            engine::Log::Warning("LoadDataOnBoard - playing level file {0} instead", lower);
     }
+    if (board && !fromFile) runState.session.levelFileFallbackLogged = true;
     if (!board) throw std::runtime_error("the path: " + LevelResource(level) + " is not found.");
     dataEnemyOnBoard = std::move(*board);
     if (db) dataPlayerOnBoard = db->DATA_BOARD();

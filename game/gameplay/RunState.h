@@ -29,6 +29,8 @@ struct RunState {
         bool rewardedJustWatched = false;
         int matchesSinceFlyAd = 0;
         int settingOpens = 0;  // the settings popup's openings, which pace its interstitial
+        // Past the last level file every match replays it: said once per run, not per match.
+        bool levelFileFallbackLogged = false;
     };
     struct Coins {
         LevelCoinData levelCoinData;

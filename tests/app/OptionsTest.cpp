@@ -43,6 +43,14 @@ TEST(Options, DefaultsLeaveChoicesToTheGame) {
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
 }
 
+TEST(Options, TheAdFreeBotIsTheBotThatNeverWatchesARewardedAd) {
+    EXPECT_FALSE(ParseOptions({"--bot"}).options.botNoRewardedAds);
+    const Options o = ParseOptions({"--bot-no-rewarded-ads"}).options;
+    EXPECT_TRUE(o.bot);
+    EXPECT_TRUE(o.botNoRewardedAds);
+    EXPECT_FALSE(ParseOptions({"--bot-no-rewarded-ads=1"}).ok());
+}
+
 TEST(Options, HeadlessLengthFollowsTheFixedStep) {
     struct Case {
         std::vector<std::string> args;
@@ -80,9 +88,9 @@ TEST(Options, RejectsBadLinesWithAReason) {
 }
 
 TEST(Options, UsageNamesEveryFlag) {
-    for (const char* flag :
-         {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--remote-config",
-          "--offline", "--online", "--screenshot", "--bot", "--reset-progress", "--ad-fill",
-          "--ad-load-fail", "--ad-consent", "--scene", "--debug-log", "--help"})
+    for (const char* flag : {"--headless", "--frames", "--seconds", "--seed", "--data-dir",
+                             "--remote-config", "--offline", "--online", "--screenshot", "--bot",
+                             "--reset-progress", "--ad-fill", "--ad-load-fail", "--ad-consent",
+                             "--scene", "--debug-log", "--help", "--bot-no-rewarded-ads"})
         EXPECT_NE(std::string(app::kUsage).find(flag), std::string::npos) << flag;
 }

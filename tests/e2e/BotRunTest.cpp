@@ -1,5 +1,6 @@
 // The shipped game played by its bot from a fresh save, headless, with house ads that always
-// fill and ads switched on remotely: every match ends and the next one starts, past level 20.
+// fill and ads switched on remotely: every match ends and the next one starts, past level 20, and
+// the first five levels, which teach, are never lost, with rewarded ads or without.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,21 +20,44 @@ constexpr int kLevels = 20;
 // A match longer than this is the bot stuck in the setup.
 constexpr int kLongestMatchSeconds = 120;
 
+constexpr int kTeachingLevels = 5;
+
+// Runs the game headless with the bot flag for `seconds` of game time; returns the event lines.
+std::vector<std::string> PlayFromAFreshSave(const TempDir& dir, const std::string& botFlag,
+                                            int seconds) {
+    dir.Write("remote.json", R"({"turn_on_ads": "true"})");
+    const std::string cmd = std::string("'") + TL_GAME_EXE + "' --headless " + botFlag +
+                            " --ad-fill 1 --seed 11 --seconds " + std::to_string(seconds) +
+                            " --remote-config '" + (dir / "remote.json").string() +
+                            "' --data-dir '" + (dir / "data").string() + "' 2>'" +
+                            (dir / "stderr.txt").string() + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << ReadFile(dir / "stderr.txt");
+    return TempDir::LinesOf(dir / "data" / "events.jsonl");
+}
+
+// The levels of the failures among the progression events.
+std::vector<int> LostLevels(const std::vector<std::string>& lines) {
+    std::vector<int> lost;
+    for (const std::string& line : lines) {
+        const auto record = nlohmann::json::parse(line, nullptr, false);
+        if (record.is_discarded() || record.value("type", "") != "progression") continue;
+        if (record.value("status", "") == "Fail")
+            lost.push_back(std::atoi(record["parts"].at(0).get<std::string>().c_str() + 5));
+    }
+    return lost;
+}
+
 TEST(BotRunTest, FromAFreshSaveEveryMatchEndsAndTheNextStartsPastLevelTwenty) {
     TempDir dir;
-    dir.Write("remote.json", R"({"turn_on_ads": "true"})");
-    const std::string cmd =
-        std::string("'") + TL_GAME_EXE + "' --headless --bot --ad-fill 1 --seed 11 --seconds " +
-        std::to_string(kSeconds) + " --remote-config '" + (dir / "remote.json").string() +
-        "' --data-dir '" + (dir / "data").string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadFile(dir / "stderr.txt");
+    const std::vector<std::string> lines = PlayFromAFreshSave(dir, "--bot", kSeconds);
+    for (int level : LostLevels(lines)) EXPECT_GT(level, kTeachingLevels) << "lost level " << level;
 
     // The progression events in order: each start is ended by a completion or a failure of the
     // same level, and the next start is that level again (a retry) or the one after.
     int level = 0;
     bool open = false;
     int completed = 0;
-    for (const std::string& line : TempDir::LinesOf(dir / "data" / "events.jsonl")) {
+    for (const std::string& line : lines) {
         const auto record = nlohmann::json::parse(line, nullptr, false);
         ASSERT_FALSE(record.is_discarded()) << line;
         if (record.value("type", "") == "design" && record.value("name", "") == "LEVEL_LENGTH") {
@@ -59,6 +83,21 @@ TEST(BotRunTest, FromAFreshSaveEveryMatchEndsAndTheNextStartsPastLevelTwenty) {
     }
     EXPECT_GT(level, kLevels);
     EXPECT_GE(completed, kLevels);
+}
+
+TEST(BotRunTest, WithoutRewardedAdsTheTeachingLevelsAreWonAtTheFirstTry) {
+    TempDir dir;
+    // Game time for the first levels and the start of the one after them.
+    const std::vector<std::string> lines =
+        PlayFromAFreshSave(dir, "--bot-no-rewarded-ads", kTeachingLevels * 30 + 20);
+    int completed = 0;
+    for (const std::string& line : lines) {
+        // No rewarded ad is ever shown.
+        EXPECT_EQ(line.find("\"Rewarded\""), std::string::npos) << line;
+        completed += line.find("\"Complete\"") != std::string::npos;
+    }
+    EXPECT_GE(completed, kTeachingLevels);
+    for (int level : LostLevels(lines)) EXPECT_GT(level, kTeachingLevels) << "lost level " << level;
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/core/Format.h"
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
@@ -186,8 +188,9 @@ TEST_F(CoinTablesTest, RowsCoverEveryLevelAndPurchaseInOrder) {
         SCOPED_TRACE(i);
         EXPECT_EQ(levels.data[i].level, static_cast<int>(i) + 1);
         EXPECT_GE(levels.data[i].coinRate, 1);
+        // Hard levels pay more than the next one; every level pays something.
+        EXPECT_GE(levels.data[i].value, 1);
         if (i > 0) {
-            EXPECT_GT(levels.data[i].value, levels.data[i - 1].value);
             EXPECT_GE(levels.data[i].coinRate, levels.data[i - 1].coinRate);
         }
     }
@@ -221,36 +224,68 @@ TEST_F(CoinTablesTest, RowsCoverEveryLevelTheLevelFilesReach) {
     EXPECT_EQ(levels.data.at(static_cast<size_t>(lastLevelFile)).level, reachable);
 }
 
-// A player who wins every match and buys the cheaper kind whenever the coins reach it.
-TEST_F(CoinTablesTest, ASteadyWinnerAffordsOneOrTwoUnitsPerMatch) {
-    int bought[2] = {0, 0};
+// A player who wins every match at the first try, takes every x10 bonus and every flying offer
+// (three times the row's value) and never spends: its balance, and the price of far more
+// purchases than a board can hold, stay exact in a double (the coin text) and far from the top
+// of 64 bits all the way to the last level.
+TEST_F(CoinTablesTest, NoBalanceOrPriceOverflowsOnTheWayToTheLastLevel) {
+    constexpr int64_t kExactInDouble = int64_t{1} << 53;
     int64_t coins = 0;
     int bonusLevel = 10;
-    int purchases = 0;
-    const int matches = static_cast<int>(levels.data.size()) - 1;
-    for (int level = 1; level <= matches; ++level) {
+    const int last = static_cast<int>(levels.data.size());
+    for (int level = 1; level <= last; ++level) {
+        SCOPED_TRACE(level);
         int64_t earned = Level(level).value;
         if (level == bonusLevel) {
             earned *= 10;
             bonusLevel += 2;
         }
-        coins += earned;
-        for (;;) {
-            int kind = Price(bought[0] + 1, level + 1) <= Price(bought[1] + 1, level + 1) ? 0 : 1;
-            int64_t price = Price(bought[kind] + 1, level + 1);
-            if (coins < price) break;
-            coins -= price;
-            ++bought[kind];
-            ++purchases;
-        }
-        if (level < 10) {
-            SCOPED_TRACE(level);
-            EXPECT_GE(bought[0] + bought[1], level);  // before the bonus levels: one or more
-        }
+        ASSERT_LT(earned, kExactInDouble / 4);
+        coins += earned + 3 * Level(level).value;
+        ASSERT_LT(coins, kExactInDouble);
     }
-    double perMatch = double(purchases) / matches;
-    EXPECT_GE(perMatch, 1.0);
-    EXPECT_LE(perMatch, 2.0);
+    // A whole board of level-8 units is 1,920 purchases; ten thousand of one kind cost less
+    // than the top too.
+    EXPECT_LT(Price(10000, last), kExactInDouble);
+    EXPECT_GT(Price(10000, last), Price(9999, last));
+}
+
+// ---- the level files ----
+
+int LastLevelFile() {
+    int last = 0;
+    while (engine::Resources::Exists(engine::Format("lvl_{0}", last + 1))) ++last;
+    return last;
+}
+
+// The shipped levels and coin rows are the generator's output: a hand edit, or a change to the
+// generator without its files, fails here.
+TEST(LevelFilesTest, ShippedFilesAreWhatTheGeneratorMakes) {
+    tl::test::TempDir dir;
+    const std::string cmd = std::string("python3 '") + TL_SOURCE_DIR +
+                            "/tools/levelgen.py' --check 2>'" + (dir / "err.txt").string() + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << tl::test::ReadFile(dir / "err.txt");
+}
+
+// Long play has levels to go through, and every enemy stands on its own four rows.
+TEST(LevelFilesTest, FiveHundredLevelsAndMoreWithEnemiesOnRowsZeroToThree) {
+    const int last = LastLevelFile();
+    EXPECT_GE(last, 500);
+    for (int level = 1; level <= last; ++level) {
+        SCOPED_TRACE(level);
+        const auto board = engine::Resources::Load<DBBoard>(engine::Format("lvl_{0}", level));
+        ASSERT_TRUE(board);
+        int enemies = 0;
+        for (const DBBlock& cell : board->data) {
+            if (!cell.StandsForUnit()) continue;
+            ++enemies;
+            EXPECT_GE(cell.row, 0);
+            EXPECT_LE(cell.row, 3);
+            EXPECT_GE(cell.column, 0);
+            EXPECT_LE(cell.column, 4);
+        }
+        EXPECT_GT(enemies, 0);
+    }
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ TEST(MatchStartTest, ALevelPastTheLastFilePlaysTheLastOneInstead) {
     EXPECT_TRUE(log.Contains("the path: lvl_100000 is not found."));
     EXPECT_FALSE(w.game().LstCharacterEnemy().empty());
     EXPECT_THAT(Parts(w.Progressions().at(0)), ElementsAre("LEVEL100000"));
+
+    // Every later match of the run replays it too, without saying so again.
+    log.Clear();
+    w.db().LEVEL(100001);
+    w.Start();
+    EXPECT_FALSE(w.game().LstCharacterEnemy().empty());
+    EXPECT_FALSE(log.Contains("is not found")) << "logged on every match";
+    EXPECT_FALSE(log.Contains("instead"));
 }
 
 TEST(MatchStartTest, TheStartTimeIsTheGameTimeOfTheStart) {

@@ -24,7 +24,7 @@ void ForgetCoinTables() {
     CoinTables::isLoaded = false;
 }
 
-// Past the last level (151 is reached by winning level 150) the last coin row prices the units:
+// Past the last level (521 is reached by winning level 520) the last coin row prices the units:
 // no purchase is ever free.
 TEST(SavedValuesSceneTest, TheFirstFrameShowsTheRealPrices) {
     struct Case {
@@ -32,7 +32,7 @@ TEST(SavedValuesSceneTest, TheFirstFrameShowsTheRealPrices) {
         int priceRowLevel;
     };
     GameSceneWorld w;
-    for (const Case c : {Case{12, 12}, Case{151, 151}, Case{400, 151}}) {
+    for (const Case c : {Case{12, 12}, Case{521, 521}, Case{4000, 521}}) {
         SCOPED_TRACE(c.level);
         w.StartWithBoard({{6, 2, 1, 0}});
         w.db().LEVEL(c.level);
