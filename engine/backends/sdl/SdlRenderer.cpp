@@ -810,8 +810,8 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnPixels)
     if (!renderer_ || sprite.width() <= 0 || sprite.height() <= 0) return nullptr;
     int level = 0;
     if (drawnPixels > 0)
-        for (int big = std::max(sprite.width(), sprite.height());
-             big / 2 >= drawnPixels && big / 2 >= 1 && level < 8; big /= 2)
+        for (int half = std::max(sprite.width(), sprite.height()) / 2;
+             float(half) >= drawnPixels && half >= 1 && level < 8; half /= 2)
             ++level;
     const std::uint64_t key = sprite.id() * 16 + std::uint64_t(level);
     auto it = sprites_.find(key);
