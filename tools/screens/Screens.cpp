@@ -2,6 +2,7 @@
 // shipped game sets them up, and saves every screen and popup as a PNG of the window's size, once
 // per theme. Popups are opened through the same calls the game makes; the board, the merge and the
 // battle are driven through the pointer as a player drives them. THEME takes one theme only.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -200,7 +201,7 @@ private:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) runtime_.Frame(kStep);
     }
-    void Seconds(float s) { Step(int(s / kStep + 0.5f)); }
+    void Seconds(float s) { Step(int(std::lround(s / kStep))); }
     template <class F>
     void StepUntil(F done, float seconds) {
         for (int i = 0; i < int(seconds / kStep) && !done(); ++i) Step();
