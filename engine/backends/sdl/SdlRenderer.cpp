@@ -31,6 +31,8 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 
 constexpr std::uint64_t kSpriteUnusedFrames = 600;
+// Frames the UI's still part must have kept its length before a layer is drawn of it.
+constexpr int kUiLayerSettleFrames = 2;
 
 std::uint8_t ToByte(float v) {
     if (!(v > 0)) return 0;
@@ -569,6 +571,12 @@ void SdlRenderer::DrawUi(const Runtime& runtime) {
         stamp.spriteId = item.sprite ? item.sprite->id() : 0;
         stamp.item.text = {};
     });
+    // A translucent layer is drawn only of a part that stood still a few frames: an item that
+    // changes every other frame would have it drawn anew every frame.
+    const std::size_t still =
+        SameLeadingUi(ui_, previousUi_, std::numeric_limits<std::size_t>::max());
+    uiLayer_.settled = still == uiLayer_.lastStill ? uiLayer_.settled + 1 : 0;
+    uiLayer_.lastStill = still;
     std::size_t first = DrawStillUi();
     if (first == 0) first = DrawUiLayer();
     ClearFrame();
@@ -648,6 +656,7 @@ std::size_t SdlRenderer::DrawUiLayer() {
     // moving): one blended copy then costs less than drawing them. A few small widgets (the
     // heads-up display in battle) are drawn as they are.
     UiLayer& l = uiLayer_;
+    const std::size_t still = l.lastStill;
     if (!stillLayerOn_ || worldWhollyStill_) {
         l.items = 0;
         return 0;
@@ -655,13 +664,15 @@ std::size_t SdlRenderer::DrawUiLayer() {
     const glm::ivec2 size = OutputSize();
     const bool fits =
         l.picture && l.items > 0 && l.size == size && SameLeadingUi(ui_, l.ui, l.items) == l.items;
-    const std::size_t still =
-        SameLeadingUi(ui_, previousUi_, std::numeric_limits<std::size_t>::max());
-    if (!fits || still > l.items) {
-        if (still == 0 || !CoversMuch(still, size) || !BuildUiLayer(still, size)) {
+    const bool settled = l.settled >= kUiLayerSettleFrames;
+    if ((!fits || still > l.items) && settled && still > 0 && CoversMuch(still, size)) {
+        if (!BuildUiLayer(still, size)) {
             l.items = 0;
             return 0;
         }
+    } else if (!fits) {
+        l.items = 0;
+        return 0;
     }
     ClearFrame();
     if (l.box.w > 0 && l.box.h > 0 && !BlendUiLayerIntoFrame()) {

@@ -194,6 +194,8 @@ private:
         } box;  // the part that is not clear
         std::vector<UiStamp> ui;
         std::size_t items = 0;
+        std::size_t lastStill = 0;  // this frame's count of leading items as they were last frame
+        int settled = 0;            // frames that count has held
         std::vector<std::uint8_t> pixels;
         std::vector<std::uint32_t> premultiplied;  // as drawn: colour times alpha
         bool swapped = false;  // premultiplied is ABGR, the frame's order, not ARGB

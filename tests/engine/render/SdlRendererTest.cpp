@@ -320,8 +320,8 @@ int LargestDifference(const RgbaImage& a, const RgbaImage& b) {
 // The UI's leading still items come from a layer. Over a world that came whole from the still
 // layer they join it (a popup over a finished match) and the pixels stay exactly those of
 // drawing everything. Over a moving world they come from a translucent layer of their own once
-// they cover much of the screen (a popup over a battle that goes on), to a step of rounding;
-// small widgets alone are drawn as they are.
+// they cover much of the screen (a popup over a battle that goes on) and have stood still a few
+// frames, to a step of rounding; small widgets alone are drawn as they are.
 TEST_F(SdlRendererTest, TheUiLeadingStillItemsComeFromALayer) {
     Screen::width = 64;
     Screen::height = 48;
@@ -366,12 +366,15 @@ TEST_F(SdlRendererTest, TheUiLeadingStillItemsComeFromALayer) {
         {10, 60, "B", true, 3, true},    // and the title changes
         {10, 90, "B", true, 4, true},    // the title stood still a frame: it joins
         {10, 120, "B", true, 4, true},   // the layer is reused
-        {20, 150, "B", true, 4, false},  // the world moves under it: the UI's own layer
+        {20, 150, "B", true, 4, false},  // the world moves under it: the UI's own layer, as
+                                         // the still part kept its length three frames
         {30, 180, "B", true, 4, false},  // and again, the layer reused
-        {40, 180, "C", true, 3, false},  // the title changes
-        {50, 180, "C", true, 5, false},  // all of it stood still a frame
-        {60, 180, "C", false, 0, true},  // the badge alone covers too little
-        {70, 180, "C", false, 0, true},
+        {40, 180, "C", true, 0, true},   // the title changes: drawn as it is
+        {50, 180, "C", true, 0, true},   // the whole UI stands still, not long enough yet
+        {60, 180, "C", true, 0, true},
+        {70, 180, "C", true, 5, false},  // a layer of all of it
+        {80, 180, "C", false, 0, true},  // the badge alone covers too little
+        {90, 180, "C", false, 0, true},
     };
     for (size_t i = 0; i < frames.size(); ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));
