@@ -74,6 +74,47 @@ std::vector<std::uint8_t> Halve(const std::vector<std::uint8_t>& src, int w, int
     return dst;
 }
 
+// An RGBA picture scaled down to w × h, each pixel the average of the texels it covers, colour
+// weighted by alpha as in Halve.
+std::vector<std::uint8_t> Resample(const std::vector<std::uint8_t>& src, int sw, int sh, int w,
+                                   int h) {
+    std::vector<std::uint8_t> dst(std::size_t(w) * std::size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = y * sh / h, y1 = std::max(y0 + 1, (y + 1) * sh / h);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = x * sw / w, x1 = std::max(x0 + 1, (x + 1) * sw / w);
+            float rgb[3] = {0, 0, 0}, alpha = 0;
+            for (int sy = y0; sy < y1 && sy < sh; ++sy)
+                for (int sx = x0; sx < x1 && sx < sw; ++sx) {
+                    const std::uint8_t* p =
+                        &src[(std::size_t(sy) * std::size_t(sw) + std::size_t(sx)) * 4];
+                    const float a = p[3];
+                    for (int c = 0; c < 3; ++c) rgb[c] += float(p[c]) * a;
+                    alpha += a;
+                }
+            const float n = float(std::min(y1, sh) - y0) * float(std::min(x1, sw) - x0);
+            std::uint8_t* q = &dst[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+            for (int c = 0; c < 3; ++c)
+                q[c] = alpha > 0 ? std::uint8_t(std::lround(rgb[c] / alpha)) : 0;
+            q[3] = std::uint8_t(std::lround(alpha / n));
+        }
+    }
+    return dst;
+}
+
+// Destroys the cached textures not drawn for a while.
+template <class Map>
+void DropUnused(Map& textures, std::uint64_t frame) {
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (it->second.lastUsed + kSpriteUnusedFrames < frame) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
     auto mix = [t](std::uint8_t p, std::uint8_t q) {
         return std::uint8_t(std::lround(float(p) + (float(q) - float(p)) * t));
@@ -350,6 +391,9 @@ void SdlRenderer::ClearTextures() {
     for (auto& [id, s] : sprites_)
         if (s.texture) SDL_DestroyTexture(s.texture);
     sprites_.clear();
+    for (auto& [id, s] : turnedSprites_)
+        if (s.texture) SDL_DestroyTexture(s.texture);
+    turnedSprites_.clear();
 }
 
 glm::ivec2 SdlRenderer::OutputSize() const {
@@ -858,8 +902,9 @@ void SdlRenderer::DrawUiImage(const DrawItem& item) {
     const bool turned = std::abs(std::remainder(item.rotation, 360.0f)) > 0.01f;
     if (item.sprite && !item.sprite->sliced() && !(item.fillAmount < 1.0f) && !item.rect.Empty() &&
         (turned || nearTarget)) {
-        SDL_Texture* texture =
-            SpriteTexture(*item.sprite, std::max(item.rect.width, item.rect.height));
+        SDL_Texture* texture = turned ? TurnedSpriteTexture(*item.sprite, item.rect) : nullptr;
+        if (!texture)
+            texture = SpriteTexture(*item.sprite, std::max(item.rect.width, item.rect.height));
         if (!texture) return;
         SDL_SetTextureColorMod(texture, ToByte(item.color.r), ToByte(item.color.g),
                                ToByte(item.color.b));
@@ -1000,14 +1045,8 @@ void SdlRenderer::EndFrame() {
     fonts_.EndFrame();
     ++frame_;
     if (frame_ % 120 == 0) {
-        for (auto it = sprites_.begin(); it != sprites_.end();) {
-            if (it->second.lastUsed + kSpriteUnusedFrames < frame_) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = sprites_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        DropUnused(sprites_, frame_);
+        DropUnused(turnedSprites_, frame_);
     }
 }
 
@@ -1095,6 +1134,37 @@ void SdlRenderer::DrawTextAt(const std::string& text, int pixelSize, Color c, bo
     const glm::vec2 at = place(glm::vec2(float(t.width), float(t.height)));
     SDL_FRect dst{at.x, at.y, float(t.width), float(t.height)};
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+}
+
+SDL_Texture* SdlRenderer::TurnedSpriteTexture(const Sprite& sprite, const Rect& rect) {
+    // SDL's software renderer turns the whole picture before it scales it into place, so a
+    // picture turned every frame while drawn much smaller than it is (the lucky wheel) comes
+    // from a copy of its drawn size, once that size held a frame: a popup scaling open would
+    // otherwise make a copy a frame.
+    if (!software_) return nullptr;
+    const int w = int(std::lround(rect.width)), h = int(std::lround(rect.height));
+    if (w < 1 || h < 1 ||
+        (float(sprite.width()) < 1.25f * float(w) && float(sprite.height()) < 1.25f * float(h)))
+        return nullptr;
+    const std::uint64_t key = sprite.id();
+    SizedTex& entry = turnedSprites_[key];
+    entry.lastUsed = frame_;
+    if (entry.texture && entry.size == glm::ivec2(w, h)) return entry.texture;
+    const bool steady = entry.asked == glm::ivec2(w, h) && entry.askedAt + 1 >= frame_;
+    entry.asked = {w, h};
+    entry.askedAt = frame_;
+    if (!steady) return nullptr;
+    std::vector<std::uint8_t> pixels =
+        Resample(sprite.pixels(), sprite.width(), sprite.height(), w, h);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = texture;
+    entry.size = {w, h};
+    return texture;
 }
 
 SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnPixels) {

@@ -133,6 +133,16 @@ private:
     };
     // Keyed by sprite id and halving level.
     std::unordered_map<std::uint64_t, SpriteTex> sprites_;
+    // A sprite's copy at the size it is drawn turned; keyed by sprite id.
+    struct SizedTex {
+        SDL_Texture* texture = nullptr;
+        glm::ivec2 size{0, 0};
+        glm::ivec2 asked{0, 0};  // the size last asked for, and when
+        std::uint64_t askedAt = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, SizedTex> turnedSprites_;
+    SDL_Texture* TurnedSpriteTexture(const Sprite& sprite, const Rect& rect);
     std::uint64_t frame_ = 0;
     std::vector<DrawVertex> scratch_;
     std::vector<UiVertex> uiScratch_;

@@ -212,6 +212,43 @@ TEST_F(SdlRendererTest, UiImagesTurnWithTheirTransform) {
     }
 }
 
+// A large picture turned while drawn small comes, once its size held a frame, from a copy of the
+// drawn size: the same picture, the same way round, frame after frame.
+TEST_F(SdlRendererTest, ATurnedPictureDrawnSmallKeepsItsLook) {
+    renderer->ResizeOffscreen(540, 960);
+    Screen::width = 540;
+    Screen::height = 960;
+    constexpr int kSide = 64;
+    std::vector<std::uint8_t> rgba(kSide * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = kSide / 2; x < kSide; ++x) {
+            std::uint8_t* p = &rgba[(size_t(y) * kSide + size_t(x)) * 4];
+            p[0] = 250;  // red on the right half, the left half clear
+            p[1] = 40;
+            p[3] = 255;
+        }
+    GameObject& canvas = ui::CreateElement("Canvas");
+    canvas.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    GameObject& arrow = ui::CreateElement("Arrow", &canvas);
+    auto* rt = arrow.GetComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->sizeDelta = {24, 24};
+    arrow.AddComponent<Image>().sprite = Sprite::Make("arrow", kSide, kSide, rgba);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        arrow.transform().SetLocalEulerAngles({0, 0, -90.0f - float(frame) * 0.001f});
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawUi(world.runtime());
+        const RgbaImage img = renderer->ReadPixels();
+        // The painted half lands below the centre (270, 480), in its own colour.
+        for (int x : {262, 270, 278}) {
+            EXPECT_EQ(PixelAt(img, x, 486), (std::array<int, 4>{250, 40, 0, 255})) << x;
+            EXPECT_EQ(PixelAt(img, x, 474), (std::array<int, 4>{0, 0, 0, 255})) << x;
+        }
+        renderer->EndFrame();
+    }
+}
+
 // A textured image blown far past the target (a fade growing over the screen) is drawn, not
 // read from outside its texture.
 TEST_F(SdlRendererTest, HugeTexturedImagesCoverTheTarget) {
