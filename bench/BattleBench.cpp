@@ -1,14 +1,19 @@
-// A full board fighting headless, as the game scene has it: board, camera, hit effects and
-// floating texts on, every paying hit saved into the SQLite store on a temporary file. One frame
-// of it, the frame against the number of units, and a whole battle to its end; and what the
-// battle view paints of a full board.
+// Battle frames headless. The full board is measured on the real game scene (heads-up display,
+// team bars, coin texts, audio, every paying hit saved into the SQLite store on a temporary
+// file), at the same frames of the same battle in every run. The other figures use the battle's
+// own parts alone (board, camera, hit effects and floating texts, no interface): the frame
+// against the number of units, a whole battle to its end, and what the battle view paints of a
+// full board.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/Floors.h"
+#include "bench/GameSceneBattle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/SqliteStore.h"
@@ -56,9 +61,9 @@ std::shared_ptr<engine::SqliteStore> StoreIn(const tl::test::TempDir& dir, int r
     return std::make_shared<engine::SqliteStore>(dir / ("prefs" + std::to_string(run)));
 }
 
-// Nobody dies (every unit has plenty of hp), so the frame stays a full board's: melee units in
-// contact, ranged units shooting, projectiles in flight, every hit paying its coins.
-// Returns the wall time per frame.
+// On the battle's own parts. Nobody dies (every unit has plenty of hp), so the frame stays a
+// full board's: melee units in contact, ranged units shooting, projectiles in flight; with that
+// much hp a hit pays nothing. Returns the wall time per frame.
 double RunBattleFrames(benchmark::State& state, int units) {
     engine::Log::SetEnabled(false);
     tl::test::TempDir dir;
@@ -82,12 +87,77 @@ double RunBattleFrames(benchmark::State& state, int units) {
     return micros;
 }
 
-void BM_BattleFrameFullBoard(benchmark::State& state) {
-    const double floor = tl::bench::FrameFloorMicros();
-    const double micros = RunBattleFrames(state, kFullBoard);
-    tl::bench::ReportAgainstFloor(state, floor, micros);
+int Alive(const GamePlayController::CharacterList& list) {
+    return int(std::count_if(list.begin(), list.end(), [](const auto& h) {
+        return h.get() && h->State() != CharacterState::Dead;
+    }));
 }
-BENCHMARK(BM_BattleFrameFullBoard)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Frames [kLeadInFrames, kLeadInFrames + kWindowFrames) after the heads-up display slid away:
+// the whole board closing in, the first volley in flight, melee blows, hits paying and the first
+// units falling. Each run builds the scene anew and plays the same battle up to them.
+constexpr int kLeadInFrames = 16;
+constexpr int kWindowFrames = 48;
+constexpr int kRuns = 8;
+
+void BM_BattleFrameFullBoard(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    const double floor = tl::bench::FrameFloorMicros();
+    const tl::bench::BattleSetup setup = tl::bench::FullBoardAtLevel8();
+    const tl::bench::LevelFiles files(setup);
+    tl::test::TempDir dir;
+    std::unique_ptr<tl::test::GameSceneWorld> w;
+    std::vector<double> micros;
+    int run = 0, frame = kWindowFrames;
+    int64_t coinsAtStart = 0, coins = 0;
+    double aliveAtStart = 0, aliveAtEnd = 0, projectiles = 0;
+    for (auto _ : state) {
+        if (frame == kWindowFrames) {
+            w.reset();
+            w = std::make_unique<tl::test::GameSceneWorld>(nullptr, StoreIn(dir, ++run));
+            if (!tl::bench::StartBattle(*w, setup)) {
+                state.SkipWithError("the battle did not start");
+                break;
+            }
+            w->Step(kLeadInFrames);
+            frame = 0;
+            coinsAtStart = w->game().CoinEarned;
+            aliveAtStart =
+                Alive(w->game().LstCharacterPlayer()) + Alive(w->game().LstCharacterEnemy());
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        w->Step();
+        const auto t1 = std::chrono::steady_clock::now();
+        const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+        state.SetIterationTime(us / 1e6);
+        micros.push_back(us);
+        if (++frame == kWindowFrames) {
+            coins = w->game().CoinEarned - coinsAtStart;
+            aliveAtEnd =
+                Alive(w->game().LstCharacterPlayer()) + Alive(w->game().LstCharacterEnemy());
+            projectiles = double(w->runtime().FindObjectsOfType<CharacterWeapon>().size());
+            if (w->game().IsMatchOver()) {
+                state.SkipWithError("the battle ended inside the measured frames");
+                break;
+            }
+        }
+    }
+    if (coins <= 0 && !micros.empty()) state.SkipWithError("no hit paid in the measured frames");
+    double sum = 0;
+    for (double us : micros) sum += us;
+    const double mean = micros.empty() ? 0 : sum / double(micros.size());
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros.empty() ? 0 : micros[micros.size() / 2];
+    state.counters["units_at_start"] = aliveAtStart;
+    state.counters["units_at_end"] = aliveAtEnd;
+    state.counters["projectiles"] = projectiles;
+    state.counters["coins_paid"] = double(coins);
+    tl::bench::ReportAgainstFloor(state, floor, mean);
+}
+BENCHMARK(BM_BattleFrameFullBoard)
+    ->Iterations(kWindowFrames* kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The world list of a full board of the most dressed units (level 8), as the battle view draws
 // it: every part of every figure projected and sorted.
@@ -114,7 +184,7 @@ void BM_PaintFullBoardOfTopLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFullBoardOfTopLevels)->Unit(benchmark::kMicrosecond);
 
-// The same frame with fewer units; per_unit_us is the wall time of a frame over the units.
+// That frame with fewer units; per_unit_us is the wall time of a frame over the units.
 void BM_BattleFrameByUnits(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
     state.counters["per_unit_us"] = RunBattleFrames(state, units) / units;

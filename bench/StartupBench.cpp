@@ -1,15 +1,13 @@
 // Whole-process figures of the game executable: time from process start to the first frame of
 // the game scene, and the peak resident memory of a headless match, each beside the process
-// floor (`--help`: loading the executable and its libraries, nothing of the game).
+// floor (`--help`: loading the executable and its libraries, nothing of the game). Every run is
+// a fresh process whose peak memory is its own (bench/tools/MeasuredRun.cpp).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +16,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
-
-extern char** environ;
+#include "bench/Spawn.h"
 
 namespace {
 
@@ -28,37 +25,37 @@ namespace {
 constexpr int kDefaultStartFrames = 72;
 constexpr int kRuns = 11;
 
+// Where the measuring process writes its figures, one file per run of this benchmark.
+std::string ResultFile() {
+    return (std::filesystem::temp_directory_path() /
+            ("tl-bench-run-" + std::to_string(getpid()) + ".txt"))
+        .string();
+}
+
 struct Run {
     double ms = 0;
     double peakMb = 0;
     bool ok = false;
 };
 
+// The game run as the child of the small measuring process, so that its peak memory is its
+// own: a child of this benchmark would start from the benchmark's peak.
 Run Spawn(std::vector<std::string> args, const std::string& stderrFile = "/dev/null") {
-    args.insert(args.begin(), TL_GAME_EXE);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    const std::string resultFile = ResultFile();
+    args.insert(args.begin(), {TL_MEASURED_RUN_EXE, resultFile, TL_GAME_EXE});
     Run run;
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, TL_GAME_EXE, &files, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid) {
-            run.ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-            run.peakMb = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
+    const int exitCode = tl::bench::RunToEnd(args, {}, stderrFile);
+    run.ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    long kilobytes = 0;
+    int code = -1;
+    std::ifstream result(resultFile);
+    if (result >> kilobytes >> code) {
+        run.peakMb = double(kilobytes) / 1024.0;
+        run.ok = code == 0 && exitCode == 0;
     }
-    posix_spawn_file_actions_destroy(&files);
+    std::remove(resultFile.c_str());
     return run;
 }
 

@@ -1,7 +1,10 @@
-// The game scene in battle, a frame at a time, drawn by the renderer the window uses: in a real
-// 540x960 window when a display is there (run under xvfb-run), else into an offscreen surface.
-// Prints the median frame, the frames still in battle, how much came from the still layer and the
-// process's peak RSS.
+// The game scene a frame at a time, drawn by the renderer the window uses: in a real 540x960
+// window when a display is there (run under xvfb-run), else into an offscreen surface. Two
+// battles: a late level's army against a full player side (15 against 4), and the full board
+// (15 against 20 at level 8); and the result popup over a finished match. Prints the median
+// frame, the frames still in battle, how much came from the still layers, and the peak RSS of
+// a process that ran that case alone: each case runs in a fresh process of its own (this
+// executable again), as a benchmark in one process would report the largest case's peak for all.
 //
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/tl_bench --benchmark_filter=WindowFrame
 #include <SDL.h>
@@ -10,11 +13,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "bench/GameSceneBattle.h"
+#include "bench/Spawn.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
@@ -22,10 +30,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/GameSceneWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using tl::test::GameSceneWorld;
+
+// Set in the process that runs one case for its parent.
+constexpr const char* kOwnProcess = "TL_BENCH_OWN_PROCESS";
 
 // Kilobytes, from the kernel's high-water mark of this process.
 double PeakRssMb() {
@@ -56,26 +68,22 @@ struct Target {
     }
 };
 
-// Every player cell full, melee and ranged in turn, against a late level's army.
-void StartBattle(GameSceneWorld& w) {
-    w.Load(0.1f);
-    w.db().LEVEL(29);
-    w.db().LEVEL_TAKE_CHAR(30);  // no free unit's popup in the way
-    std::vector<GameSceneWorld::Unit> units;
-    for (int i = 0; i < 15; ++i) units.push_back({4 + i / 5, i % 5, 1 + i % 3, i % 2});
-    w.StartWithBoard(units);
-    const glm::vec2 play =
-        w.ui().BtnPlay()->GetComponent<engine::RectTransform>()->ScreenRect().center();
-    engine::Input::PushPress(play);
-    engine::Input::PushRelease(play);
-    w.Step(2);
-    w.StepSeconds(1.5f);  // the heads-up display slides away, units close in
+// A late level's army (the shipped level 29, four units) against every player cell full,
+// melee and ranged in turn, levels 1 to 3.
+tl::bench::BattleSetup LateLevel() {
+    tl::bench::BattleSetup s;
+    s.level = 29;
+    s.players = tl::bench::FillRows(4, 3, 15, [](int i) { return 1 + i % 3; });
+    return s;
 }
 
 enum class Moment { Battle, ResultPopup };
 
-void RunFrames(benchmark::State& state, bool accelerated, Moment moment = Moment::Battle) {
+void RunFrames(benchmark::State& state, bool accelerated, const tl::bench::BattleSetup& setup,
+               Moment moment = Moment::Battle) {
     engine::Log::SetEnabled(false);
+    std::unique_ptr<tl::bench::LevelFiles> files;
+    if (!setup.enemies.empty()) files = std::make_unique<tl::bench::LevelFiles>(setup);
     GameSceneWorld w;
     Target target(accelerated);
     if (!target.renderer) {
@@ -86,8 +94,7 @@ void RunFrames(benchmark::State& state, bool accelerated, Moment moment = Moment
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    StartBattle(w);
-    if (w.game().State() != GameState::Play) {
+    if (!tl::bench::StartBattle(w, setup)) {
         state.SkipWithError("the battle did not start");
         return;
     }
@@ -99,37 +106,117 @@ void RunFrames(benchmark::State& state, bool accelerated, Moment moment = Moment
     w.Step(8);  // caches warm
     std::vector<double> ms;
     int inBattle = 0;
+    std::size_t items = 0;
     for (auto _ : state) {
         if (target.window) target.window->PumpEvents(w.runtime());
         const auto t0 = std::chrono::steady_clock::now();
         w.Step();
         const auto t1 = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        const double frame = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        state.SetIterationTime(frame / 1e3);
+        ms.push_back(frame);
         if (w.game().State() == GameState::Play && !w.game().IsMatchOver()) ++inBattle;
+        items = std::max(items, render.lastWorld().items().size());
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
     state.counters["battle_frames"] = inBattle;
+    state.counters["world_items"] = double(items);
     state.counters["windowed"] = target.windowed ? 1 : 0;
     state.counters["still_items"] = double(target.renderer->lastStillItems());
     state.counters["still_ui_items"] = double(target.renderer->lastStillUiItems());
     state.counters["peak_rss_mb"] = PeakRssMb();
 }
 
-void BM_WindowFrameInBattleSoftware(benchmark::State& state) {
-    RunFrames(state, false);
-}
-BENCHMARK(BM_WindowFrameInBattleSoftware)->Iterations(300)->Unit(benchmark::kMillisecond);
+// ---- one process per case
 
-void BM_WindowFrameInBattleAccelerated(benchmark::State& state) {
-    RunFrames(state, true);
-}
-BENCHMARK(BM_WindowFrameInBattleAccelerated)->Iterations(300)->Unit(benchmark::kMillisecond);
+struct Outcome {
+    std::string error;
+    std::map<std::string, double> counters;
+};
 
-// The same match over: the result popup with its dimming cover and the lucky wheel turning.
+// Runs the named benchmark in a fresh process of this executable and reads its figures.
+Outcome RunAlone(const std::string& name) {
+    tl::test::TempDir dir;
+    const std::string out = (dir / "out.json").string();
+    std::vector<std::string> args = {"/proc/self/exe", "--benchmark_filter=^" + name + "/",
+                                     "--benchmark_out=" + out, "--benchmark_out_format=json"};
+    Outcome outcome;
+    if (tl::bench::RunToEnd(args, {std::string(kOwnProcess) + "=1"}) != 0) {
+        outcome.error = "the case's own process failed";
+        return outcome;
+    }
+    std::ifstream in(out);
+    const auto report = nlohmann::json::parse(in, nullptr, false);
+    if (report.is_discarded() || !report.contains("benchmarks") || report["benchmarks"].empty()) {
+        outcome.error = "the case's own process wrote no figures";
+        return outcome;
+    }
+    const auto& run = report["benchmarks"][0];
+    if (run.value("error_occurred", false)) {
+        outcome.error = run.value("error_message", std::string("failed"));
+        return outcome;
+    }
+    for (const auto& [key, value] : run.items())
+        if (value.is_number() && key != "iterations" && key != "repetitions" &&
+            key != "repetition_index" && key != "threads" && key != "family_index" &&
+            key != "per_family_instance_index")
+            outcome.counters[key] = value.get<double>();
+    return outcome;
+}
+
+// Each case's figures, run once per process of the benchmark.
+const Outcome& Alone(const std::string& name) {
+    static std::map<std::string, Outcome> done;
+    auto it = done.find(name);
+    if (it == done.end()) it = done.emplace(name, RunAlone(name)).first;
+    return it->second;
+}
+
+// In the case's own process, runs it; in the parent, reports what that process measured.
+template <class Run>
+void Case(benchmark::State& state, const std::string& name, Run run) {
+    if (std::getenv(kOwnProcess)) {
+        run(state);
+        return;
+    }
+    const Outcome& o = Alone(name);
+    if (!o.error.empty()) {
+        state.SkipWithError(o.error.c_str());
+        return;
+    }
+    const double median = o.counters.count("median_ms") ? o.counters.at("median_ms") : 0;
+    for (auto _ : state) state.SetIterationTime(median / 1e3);
+    for (const auto& [key, value] : o.counters)
+        if (key != "real_time" && key != "cpu_time") state.counters[key] = value;
+}
+
+#define TL_WINDOW_CASE(NAME, FRAMES, ...)                                           \
+    void NAME(benchmark::State& state) {                                            \
+        Case(state, #NAME, [](benchmark::State& s) { RunFrames(s, __VA_ARGS__); }); \
+    }                                                                               \
+    BENCHMARK(NAME)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond)
+
+TL_WINDOW_CASE(BM_WindowFrameInBattleSoftware, 300, false, LateLevel());
+TL_WINDOW_CASE(BM_WindowFrameInBattleAccelerated, 300, true, LateLevel());
+// Every cell of both sides full, about 800 items a frame, from the walk to the last stand: the
+// match is decided about 190 frames after these start.
+TL_WINDOW_CASE(BM_WindowFrameFullBoardSoftware, 160, false, tl::bench::FullBoardAtLevel8());
+// The late level's match over: the result popup with its dimming cover and the lucky wheel
+// turning; x_battle_frame is its median frame over the late level's battle frame.
 void BM_WindowFrameResultPopupSoftware(benchmark::State& state) {
-    RunFrames(state, false, Moment::ResultPopup);
+    Case(state, "BM_WindowFrameResultPopupSoftware",
+         [](benchmark::State& s) { RunFrames(s, false, LateLevel(), Moment::ResultPopup); });
+    if (std::getenv(kOwnProcess)) return;
+    const Outcome& battle = Alone("BM_WindowFrameInBattleSoftware");
+    const Outcome& popup = Alone("BM_WindowFrameResultPopupSoftware");
+    if (battle.error.empty() && popup.error.empty() && battle.counters.at("median_ms") > 0)
+        state.counters["x_battle_frame"] =
+            popup.counters.at("median_ms") / battle.counters.at("median_ms");
 }
-BENCHMARK(BM_WindowFrameResultPopupSoftware)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameResultPopupSoftware)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace content::art {
 
 namespace {
 std::uint8_t ToByte(float v) {
-    return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 int PixelSize(int units, float scale) {

@@ -19,11 +19,12 @@ namespace content::art {
 // touches only the pixels the shape can cover. A shape is `exact` when its value never overstates
 // the distance to its edge: a fill then steps over whole runs of pixels that lie clear of the
 // edge. Any callable converts to an unbounded shape that is not known to be exact.
+struct ShapeBox {  // outside Shape: a default argument in Shape needs it complete
+    glm::vec2 lo{-1e9f}, hi{1e9f};
+};
 class Shape {
 public:
-    struct Box {
-        glm::vec2 lo{-1e9f}, hi{1e9f};
-    };
+    using Box = ShapeBox;
     Shape() = default;
     template <class F>
     requires std::is_invocable_r_v<float, F, glm::vec2> &&

@@ -56,7 +56,8 @@ engine::SpriteRef UnitPicture(GameTheme theme, CharacterRange kind, int level, b
     }
     // Trim: thicker and golden from level 5.
     const Color trim = level >= 5 ? Color(1.0f, 0.82f, 0.3f) : Color(1, 1, 1, 0.7f);
-    c.Fill([=](vec2 p) { return std::abs(tile(p) + 2.5f) - float(1 + level / 3); }, trim);
+    const int trimWidth = 1 + level / 3;
+    c.Fill([=](vec2 p) { return std::abs(tile(p) + 2.5f) - float(trimWidth); }, trim);
     // Level pips along the top.
     if (!locked)
         for (int i = 0; i < level; ++i)

@@ -79,8 +79,8 @@ CharacterInfoAttribute FallbackStats(CharacterRange kind, int level) {
         t.GenerateData();
         return t;
     }();
-    const size_t index = static_cast<size_t>(KindIndex(kind) * 8 + (level - 1));
-    const DataCharacter* row = generated.At(index);
+    const int index = KindIndex(kind) * 8 + (level - 1);
+    const DataCharacter* row = index >= 0 ? generated.At(static_cast<size_t>(index)) : nullptr;
     return row ? row->characterInfo : CharacterInfoAttribute{level, 1.0f, 1.0f, 1.0f};
 }
 

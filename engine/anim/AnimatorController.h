@@ -124,9 +124,11 @@ private:
         std::uint64_t at = 0;  // the set-up count it was built at
         Cache() = default;
         Cache(const Cache&) {}
-        Cache& operator=(const Cache&) {
-            value.reset();
-            at = 0;
+        Cache& operator=(const Cache& other) {
+            if (this != &other) {
+                value.reset();
+                at = 0;
+            }
             return *this;
         }
     };

@@ -142,6 +142,8 @@ private:
     static constexpr unsigned CallbacksOf() {
         using Plain = void (Component::*)();
         unsigned bits = 0;
+        // Alike branches: the second may only be compiled when the first is not taken.
+        // NOLINTBEGIN(bugprone-branch-clone)
         if constexpr (!detail::PublicUpdate<T>)
             bits |= kCallsUpdate;
         else if constexpr (!std::is_same_v<decltype(&T::Update), Plain>)
@@ -150,6 +152,7 @@ private:
             bits |= kCallsLateUpdate;
         else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>)
             bits |= kCallsLateUpdate;
+        // NOLINTEND(bugprone-branch-clone)
         return bits;
     }
     template <class T>

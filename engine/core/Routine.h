@@ -42,6 +42,8 @@ void ParkPredicate(F&& f) {
 }
 }  // namespace detail
 
+// Only a predicate is taken (the constraint), so neither hides a copy or a move.
+// NOLINTBEGIN(bugprone-forwarding-reference-overload)
 struct WaitUntil {
     template <class F>
     requires std::is_invocable_r_v<bool, F&> WaitUntil(F&& f) {
@@ -54,6 +56,7 @@ struct WaitWhile {
         detail::ParkPredicate(std::forward<F>(f));
     }
 };
+// NOLINTEND(bugprone-forwarding-reference-overload)
 
 namespace detail {
 struct Wait {

@@ -113,7 +113,8 @@ template <class V>
 Json Write(const V& v, const Path& path) {
     CheckSupported<V>();
     if (path.depth > kMaxDepth) ThrowAt(path, "nesting too deep");
-    if constexpr (std::is_same_v<V, bool>) {
+    // The bool and string branches read alike but each compiles for its own type only.
+    if constexpr (std::is_same_v<V, bool>) {  // NOLINT(bugprone-branch-clone)
         return Json(v);
     } else if constexpr (std::is_enum_v<V>) {
         return Write(static_cast<std::underlying_type_t<V>>(v), path);

@@ -10,9 +10,18 @@ namespace engine {
 
 namespace {
 
+// The folder of the running executable, empty when the kernel does not tell.
+std::filesystem::path ExecutableDir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
 std::string DefaultRoot() {
-    if (const char* env = std::getenv("TL_RESOURCES_DIR"); env && *env) return env;
-    return TL_SOURCE_DIR "/assets/Resources";
+    const char* env = std::getenv("TL_RESOURCES_DIR");
+    std::string root = Resources::ChooseRoot(env ? env : "", ExecutableDir());
+    Log::Info("Resources: reading from {0}", root);
+    return root;
 }
 
 std::string& CurrentRoot() {
@@ -44,6 +53,18 @@ std::filesystem::path FilePath(std::string_view path) {
 }
 
 }  // namespace
+
+std::string Resources::ChooseRoot(std::string_view environment,
+                                  const std::filesystem::path& executableDir) {
+    if (!environment.empty()) return std::string(environment);
+    if (!executableDir.empty()) {
+        const std::filesystem::path installed =
+            (executableDir / TL_INSTALLED_RESOURCES).lexically_normal();
+        std::error_code ec;
+        if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
+    return TL_SOURCE_DIR "/assets/Resources";
+}
 
 void Resources::SetRoot(std::string root) {
     CurrentRoot() = root.empty() ? DefaultRoot() : std::move(root);

@@ -1,9 +1,12 @@
 #pragma once
 // Shipped data files under one root: `LoadText("lvl_3")` reads "<root>/lvl_3.json".
-// The root defaults to $TL_RESOURCES_DIR, else the source tree's assets/Resources.
+// The root defaults to $TL_RESOURCES_DIR, else the folder an install puts beside the executable
+// (<prefix>/share/tiny-legions/Resources for <prefix>/bin/tiny-legions), else the source tree's
+// assets/Resources, where a game built and not installed finds them.
 // Paths are relative and stay inside the root: absolute paths, "..", backslashes, NUL bytes and
 // empty paths are refused with a logged error. A root that is missing or holds no data file is
 // logged once, naming the folder. Main thread only.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +21,10 @@ public:
     // An empty root restores the default.
     static void SetRoot(std::string root);
     static std::string Root();
+    // The default root for that value of $TL_RESOURCES_DIR (empty: unset) and an executable in
+    // that folder.
+    static std::string ChooseRoot(std::string_view environment,
+                                  const std::filesystem::path& executableDir);
 
     static std::optional<std::string> LoadText(std::string_view path);
     // For optional files: asks without logging.

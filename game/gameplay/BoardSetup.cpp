@@ -88,7 +88,7 @@ void BoardSetup::NormalLightAllBoard() {
 
 std::vector<DBBlock> BoardSetup::CovertFromBlockArrayToListDBBlock() const {
     std::vector<DBBlock> list;
-    list.reserve(size_t(rows * cols));
+    if (rows > 0 && cols > 0) list.reserve(size_t(rows) * size_t(cols));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             DBBlock record{r, c, -1, -1};

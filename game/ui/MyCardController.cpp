@@ -125,9 +125,10 @@ void MyCardController::FillCards(engine::Transform& content, const CardDBs* card
             if (auto* rt = made.GetComponent<engine::RectTransform>()) {
                 const int columns = std::max(grid.columns, 1);
                 const int slot = content.childCount() - 1;
+                const int row = slot / columns;
                 rt->anchoredPosition =
                     grid.origin + glm::vec2(float(slot % columns) * grid.cellSize.x,
-                                            -float(slot / columns) * grid.cellSize.y);
+                                            -float(row) * grid.cellSize.y);
             }
         }
         if (card) card->InitCard(*row, entry);

@@ -1,7 +1,8 @@
-// tl-screens DIR: plays the real game headless on the local service stand-ins, as the shipped
-// game sets them up, and saves every screen and popup as a PNG of the window's size, once per
-// theme. Popups are opened through the same calls the game makes; the board, the merge and the
-// battle are driven through the pointer as a player drives them.
+// tl-screens DIR [THEME]: plays the real game headless on the local service stand-ins, as the
+// shipped game sets them up, and saves every screen and popup as a PNG of the window's size, once
+// per theme. Popups are opened through the same calls the game makes; the board, the merge and the
+// battle are driven through the pointer as a player drives them. THEME takes one theme only.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -202,7 +203,7 @@ private:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) runtime_.Frame(kStep);
     }
-    void Seconds(float s) { Step(int(s / kStep + 0.5f)); }
+    void Seconds(float s) { Step(int(std::lround(s / kStep))); }
     template <class F>
     void StepUntil(F done, float seconds) {
         for (int i = 0; i < int(seconds / kStep) && !done(); ++i) Step();
@@ -320,8 +321,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tl-screens DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tl-screens DIR [halloween|normal]\n");
+        return 2;
+    }
+    const std::string only = argc == 3 ? argv[2] : "";
+    if (!only.empty() && only != "halloween" && only != "normal") {
+        std::fprintf(stderr, "tl-screens: no theme \"%s\"\n", only.c_str());
         return 2;
     }
     const fs::path dir = argv[1];
@@ -334,6 +340,7 @@ int main(int argc, char** argv) {
     engine::Log::SetForced(std::getenv("TL_SCREENS_LOG") != nullptr);
     int failures = 0;
     for (const auto& [name, index] : {std::pair{"halloween", 0}, std::pair{"normal", 1}}) {
+        if (!only.empty() && only != name) continue;
         engine::Random::InitState(20240611);
         Shooter shooter(dir, name, index);
         if (!shooter.ok()) {

@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -28,6 +33,8 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 
 constexpr std::uint64_t kSpriteUnusedFrames = 600;
+// Frames the UI's still part must have kept its length before a layer is drawn of it.
+constexpr int kUiLayerSettleFrames = 2;
 
 std::uint8_t ToByte(float v) {
     if (!(v > 0)) return 0;
@@ -67,6 +74,47 @@ std::vector<std::uint8_t> Halve(const std::vector<std::uint8_t>& src, int w, int
         }
     }
     return dst;
+}
+
+// An RGBA picture scaled down to w × h, each pixel the average of the texels it covers, colour
+// weighted by alpha as in Halve.
+std::vector<std::uint8_t> Resample(const std::vector<std::uint8_t>& src, int sw, int sh, int w,
+                                   int h) {
+    std::vector<std::uint8_t> dst(std::size_t(w) * std::size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = y * sh / h, y1 = std::max(y0 + 1, (y + 1) * sh / h);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = x * sw / w, x1 = std::max(x0 + 1, (x + 1) * sw / w);
+            float rgb[3] = {0, 0, 0}, alpha = 0;
+            for (int sy = y0; sy < y1 && sy < sh; ++sy)
+                for (int sx = x0; sx < x1 && sx < sw; ++sx) {
+                    const std::uint8_t* p =
+                        &src[(std::size_t(sy) * std::size_t(sw) + std::size_t(sx)) * 4];
+                    const float a = p[3];
+                    for (int c = 0; c < 3; ++c) rgb[c] += float(p[c]) * a;
+                    alpha += a;
+                }
+            const float n = float(std::min(y1, sh) - y0) * float(std::min(x1, sw) - x0);
+            std::uint8_t* q = &dst[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+            for (int c = 0; c < 3; ++c)
+                q[c] = alpha > 0 ? std::uint8_t(std::lround(rgb[c] / alpha)) : 0;
+            q[3] = std::uint8_t(std::lround(alpha / n));
+        }
+    }
+    return dst;
+}
+
+// Destroys the cached textures not drawn for a while.
+template <class Map>
+void DropUnused(Map& textures, std::uint64_t frame) {
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (it->second.lastUsed + kSpriteUnusedFrames < frame) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
@@ -136,71 +184,93 @@ bool ClipTriangles(const DrawVertex* in, int count, glm::vec2 size, std::vector<
     return true;
 }
 
+// The corners of two triangles (six vertices) that together make an upright rectangle with its
+// picture mapped evenly and one colour, as drawn: bottom and right are the larger y and x.
+struct Corners {
+    DrawVertex tl, tr, bl, br;
+};
+
+std::optional<Corners> UprightRectangle(const DrawVertex* q) {
+    auto same = [](float a, float b) { return std::abs(a - b) <= 1e-3f; };
+    auto samePlace = [&](const DrawVertex& a, const DrawVertex& b) {
+        return same(a.x, b.x) && same(a.y, b.y);
+    };
+    // The four corners of the pair: two vertices of the second triangle repeat the first's.
+    int extra = -1, shared = 0;
+    for (int i = 3; i < 6; ++i) {
+        bool repeats = false;
+        for (int j = 0; j < 3; ++j) repeats = repeats || samePlace(q[i], q[j]);
+        if (repeats)
+            ++shared;
+        else
+            extra = i;
+    }
+    if (shared != 2 || extra < 0) return std::nullopt;
+    // The first triangle's corner that the second lacks must face the second's own corner.
+    int lone = -1;
+    for (int j = 0; j < 3; ++j) {
+        bool repeated = false;
+        for (int i = 3; i < 6; ++i) repeated = repeated || samePlace(q[i], q[j]);
+        if (!repeated) lone = j;
+    }
+    if (lone < 0 || same(q[lone].x, q[extra].x) || same(q[lone].y, q[extra].y)) return std::nullopt;
+    const DrawVertex corners[4] = {q[0], q[1], q[2], q[extra]};
+    float lo[2] = {corners[0].x, corners[0].y}, hi[2] = {lo[0], lo[1]};
+    for (const DrawVertex& c : corners) {
+        lo[0] = std::min(lo[0], c.x);
+        lo[1] = std::min(lo[1], c.y);
+        hi[0] = std::max(hi[0], c.x);
+        hi[1] = std::max(hi[1], c.y);
+    }
+    const DrawVertex* at[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};  // [bottom][right]
+    for (const DrawVertex& c : corners) {
+        const bool left = same(c.x, lo[0]), right = same(c.x, hi[0]);
+        const bool top = same(c.y, lo[1]), bottom = same(c.y, hi[1]);
+        if (left == right || top == bottom || at[bottom][right]) return std::nullopt;
+        at[bottom][right] = &c;
+    }
+    const Corners r{*at[0][0], *at[0][1], *at[1][0], *at[1][1]};
+    // Only a picture mapped evenly over the rectangle looks the same split either way.
+    if (!same(r.tl.u + r.br.u, r.tr.u + r.bl.u) || !same(r.tl.v + r.br.v, r.tr.v + r.bl.v))
+        return std::nullopt;
+    auto sameColour = [](const DrawVertex& a, const DrawVertex& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!sameColour(r.tl, r.br) || !sameColour(r.tr, r.bl) || !sameColour(r.tl, r.tr))
+        return std::nullopt;
+    return r;
+}
+
 // SDL's software renderer copies two textured triangles that make an upright rectangle as a
 // plain rectangle copy; when they are split along the diagonal from the top-right to the
 // bottom-left corner, that copy takes its source one texel short in each direction (an 8-texel
 // strip shows texel 3 twice and loses texel 7). Such pairs are split along the other diagonal;
 // the picture is the same, since the texture coordinates are those of the corners.
 void SplitRectanglesTopLeftToBottomRight(DrawVertex* v, int count) {
-    auto same = [](float a, float b) { return std::abs(a - b) <= 1e-3f; };
-    auto samePlace = [&](const DrawVertex& a, const DrawVertex& b) {
-        return same(a.x, b.x) && same(a.y, b.y);
-    };
     for (int t = 0; t + 5 < count; t += 6) {
+        const std::optional<Corners> c = UprightRectangle(v + t);
+        if (!c) continue;
         DrawVertex* q = v + t;
-        // The four corners of the pair: two vertices of the second triangle repeat the first's.
-        int extra = -1, shared = 0;
-        for (int i = 3; i < 6; ++i) {
-            bool repeats = false;
-            for (int j = 0; j < 3; ++j) repeats = repeats || samePlace(q[i], q[j]);
-            if (repeats)
-                ++shared;
-            else
-                extra = i;
-        }
-        if (shared != 2 || extra < 0) continue;
-        // The first triangle's corner that the second lacks must face the second's own corner.
-        int lone = -1;
-        for (int j = 0; j < 3; ++j) {
-            bool repeated = false;
-            for (int i = 3; i < 6; ++i) repeated = repeated || samePlace(q[i], q[j]);
-            if (!repeated) lone = j;
-        }
-        if (lone < 0 || same(q[lone].x, q[extra].x) || same(q[lone].y, q[extra].y)) continue;
-        const DrawVertex corners[4] = {q[0], q[1], q[2], q[extra]};
-        float lo[2] = {corners[0].x, corners[0].y}, hi[2] = {lo[0], lo[1]};
-        for (const DrawVertex& c : corners) {
-            lo[0] = std::min(lo[0], c.x);
-            lo[1] = std::min(lo[1], c.y);
-            hi[0] = std::max(hi[0], c.x);
-            hi[1] = std::max(hi[1], c.y);
-        }
-        const DrawVertex* at[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};  // [bottom][right]
-        bool upright = true;
-        for (const DrawVertex& c : corners) {
-            const bool left = same(c.x, lo[0]), right = same(c.x, hi[0]);
-            const bool top = same(c.y, lo[1]), bottom = same(c.y, hi[1]);
-            if (left == right || top == bottom || at[bottom][right]) {
-                upright = false;
-                break;
-            }
-            at[bottom][right] = &c;
-        }
-        if (!upright) continue;
-        const DrawVertex tl = *at[0][0], tr = *at[0][1], bl = *at[1][0], br = *at[1][1];
-        // Only a picture mapped evenly over the rectangle looks the same split either way.
-        if (!same(tl.u + br.u, tr.u + bl.u) || !same(tl.v + br.v, tr.v + bl.v)) continue;
-        const bool evenColour = tl.r == br.r && tl.g == br.g && tl.b == br.b && tl.a == br.a &&
-                                tr.r == bl.r && tr.g == bl.g && tr.b == bl.b && tr.a == bl.a &&
-                                tl.r == tr.r && tl.g == tr.g && tl.b == tr.b && tl.a == tr.a;
-        if (!evenColour) continue;
-        q[0] = tl;
-        q[1] = tr;
-        q[2] = br;
-        q[3] = tl;
-        q[4] = br;
-        q[5] = bl;
+        q[0] = c->tl;
+        q[1] = c->tr;
+        q[2] = c->br;
+        q[3] = c->tl;
+        q[4] = c->br;
+        q[5] = c->bl;
     }
+}
+
+// The pixels whose centres a rasteriser finds inside [lo, hi) along one axis: [first, end).
+int FirstPixel(float lo) {
+    return int(std::ceil(lo - 0.5f));
+}
+
+// Within a texture of `size` texels, the texel at normalised coordinate `t` when it is a whole
+// one, else -1.
+int WholeTexel(float t, int size) {
+    const float texel = t * float(size);
+    const float whole = std::round(texel);
+    return std::abs(texel - whole) <= 1e-3f && whole >= 0 && whole <= float(size) ? int(whole) : -1;
 }
 
 bool HaveGpuDevice() {
@@ -325,9 +395,13 @@ void SdlRenderer::ClearTextures() {
     still_ = StillLayer();
     if (stillUi_.texture) SDL_DestroyTexture(stillUi_.texture);
     stillUi_ = StillUi();
+    DropUiLayer();
     for (auto& [id, s] : sprites_)
         if (s.texture) SDL_DestroyTexture(s.texture);
     sprites_.clear();
+    for (auto& [id, s] : turnedSprites_)
+        if (s.texture) SDL_DestroyTexture(s.texture);
+    turnedSprites_.clear();
 }
 
 glm::ivec2 SdlRenderer::OutputSize() const {
@@ -447,7 +521,14 @@ void SdlRenderer::SetStillLayer(bool on) {
     still_ = StillLayer();
     if (stillUi_.texture) SDL_DestroyTexture(stillUi_.texture);
     stillUi_ = StillUi();
+    DropUiLayer();
     previous_.Clear();
+}
+
+void SdlRenderer::DropUiLayer() {
+    if (uiLayer_.drawn) SDL_DestroyTexture(uiLayer_.drawn);
+    if (uiLayer_.picture) SDL_DestroyTexture(uiLayer_.picture);
+    uiLayer_ = UiLayer();
 }
 
 std::size_t SdlRenderer::DrawStillLayer(const DrawList& world) {
@@ -521,8 +602,8 @@ std::uint32_t SdlRenderer::TargetFormat() const {
 bool SdlRenderer::UiStamp::operator==(const UiStamp& o) const {
     const DrawItem& a = item;
     const DrawItem& b = o.item;
-    const std::uint64_t spriteA = a.sprite ? a.sprite->id() : 0;
-    const std::uint64_t spriteB = b.sprite ? b.sprite->id() : 0;
+    const std::uint64_t spriteA = spriteId;
+    const std::uint64_t spriteB = o.spriteId;
     return a.kind == b.kind && a.object == b.object && a.localToScreen == b.localToScreen &&
            a.local == b.local && a.rect == b.rect && a.rotation == b.rotation &&
            a.corners == b.corners && a.color == b.color && a.clipped == b.clipped &&
@@ -541,9 +622,17 @@ void SdlRenderer::DrawUi(const Runtime& runtime) {
         UiStamp& stamp = ui_.emplace_back();
         stamp.item = item;
         stamp.text = std::string(item.text);
+        stamp.spriteId = item.sprite ? item.sprite->id() : 0;
         stamp.item.text = {};
     });
-    const std::size_t first = DrawStillUi();
+    // A translucent layer is drawn only of a part that stood still a few frames: an item that
+    // changes every other frame would have it drawn anew every frame.
+    const std::size_t still =
+        SameLeadingUi(ui_, previousUi_, std::numeric_limits<std::size_t>::max());
+    uiLayer_.settled = still == uiLayer_.lastStill ? uiLayer_.settled + 1 : 0;
+    uiLayer_.lastStill = still;
+    std::size_t first = DrawStillUi();
+    if (first == 0) first = DrawUiLayer();
     ClearFrame();
     lastStillUiItems_ = first;
     DrawUiItems(first, ui_.size());
@@ -571,16 +660,18 @@ void SdlRenderer::DrawUiItems(std::size_t begin, std::size_t end) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+std::size_t SdlRenderer::SameLeadingUi(const std::vector<UiStamp>& a, const std::vector<UiStamp>& b,
+                                       std::size_t limit) {
+    const std::size_t n = std::min({a.size(), b.size(), limit});
+    for (std::size_t i = 0; i < n; ++i)
+        if (!(a[i] == b[i])) return i;
+    return n;
+}
+
 std::size_t SdlRenderer::DrawStillUi() {
     // Only over a world that came whole from the still layer (a popup over a finished match).
     if (!stillLayerOn_ || !worldWhollyStill_) return 0;
-    auto same = [](const std::vector<UiStamp>& a, const std::vector<UiStamp>& b,
-                   std::size_t limit) {
-        const std::size_t n = std::min({a.size(), b.size(), limit});
-        for (std::size_t i = 0; i < n; ++i)
-            if (!(a[i] == b[i])) return i;
-        return n;
-    };
+    const auto same = &SameLeadingUi;
     constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
     StillUi& s = stillUi_;
     const glm::ivec2 size = OutputSize();
@@ -615,6 +706,195 @@ bool SdlRenderer::BuildStillUi(std::size_t items, glm::ivec2 size) {
     return true;
 }
 
+std::size_t SdlRenderer::DrawUiLayer() {
+    // Over a world that moves, the UI's leading still items come from a translucent layer, once
+    // they cover much of the screen (a popup's cover and panel over a battlefield that keeps
+    // moving): one blended copy then costs less than drawing them. A few small widgets (the
+    // heads-up display in battle) are drawn as they are.
+    UiLayer& l = uiLayer_;
+    const std::size_t still = l.lastStill;
+    if (!stillLayerOn_ || worldWhollyStill_) {
+        l.items = 0;
+        return 0;
+    }
+    const glm::ivec2 size = OutputSize();
+    const bool fits =
+        l.picture && l.items > 0 && l.size == size && SameLeadingUi(ui_, l.ui, l.items) == l.items;
+    const bool settled = l.settled >= kUiLayerSettleFrames;
+    if ((!fits || still > l.items) && settled && still > 0 && CoversMuch(still, size)) {
+        if (!BuildUiLayer(still, size)) {
+            l.items = 0;
+            return 0;
+        }
+    } else if (!fits) {
+        l.items = 0;
+        return 0;
+    }
+    ClearFrame();
+    if (l.box.w > 0 && l.box.h > 0 && !BlendUiLayerIntoFrame()) {
+        const SDL_Rect box{l.box.x, l.box.y, l.box.w, l.box.h};
+        SDL_RenderCopy(renderer_, l.picture, &box, &box);
+    }
+    return l.items;
+}
+
+SDL_Surface* SdlRenderer::FrameSurface(bool& swapped) const {
+    if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* frame = window_ ? SDL_GetWindowSurface(window_) : surface_;
+    if (!frame || frame->format->BytesPerPixel != 4) return nullptr;
+    const SDL_PixelFormat& f = *frame->format;
+    const bool same = f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF;
+    swapped = f.Rmask == 0x000000FF && f.Gmask == 0x0000FF00 && f.Bmask == 0x00FF0000;
+    return same || swapped ? frame : nullptr;
+}
+
+namespace {
+
+// dst = src + dst × (255 − src alpha) / 255 for each byte of a run of pixels whose colour is
+// already multiplied by its alpha (the top byte).
+void BlendPremultiplied(const std::uint32_t* src, std::uint32_t* dst, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255),
+                  half = _mm_set1_epi16(128);
+    auto blend = [&](__m128i s, __m128i d) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), half);
+        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        return _mm_add_epi16(s, t);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    // Two bytes of a word at once.
+    auto scaled = [](std::uint32_t pair, std::uint32_t inverse) {
+        const std::uint32_t t = pair * inverse + 0x00800080u;
+        return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    for (; i < count; ++i) {
+        const std::uint32_t c = src[i], d = dst[i], inverse = 255 - (c >> 24);
+        const std::uint32_t rb = (c & 0x00FF00FFu) + scaled(d & 0x00FF00FFu, inverse);
+        const std::uint32_t ag = ((c >> 8) & 0x00FF00FFu) + scaled((d >> 8) & 0x00FF00FFu, inverse);
+        dst[i] = rb | (ag << 8);
+    }
+}
+
+}  // namespace
+
+bool SdlRenderer::BlendUiLayerIntoFrame() {
+    // SDL's own blended copy of a screenful costs about as much as the rest of the popup; where
+    // the frame is a surface of ours to write (no layer or kept frame as the target), the
+    // layer's colour, already multiplied by its alpha, is blended in straight.
+    const UiLayer& l = uiLayer_;
+    bool swapped = false;
+    SDL_Surface* frame = FrameSurface(swapped);
+    if (!frame || swapped != l.swapped || frame->w != l.size.x || frame->h != l.size.y ||
+        l.premultiplied.size() != std::size_t(l.size.x) * std::size_t(l.size.y))
+        return false;
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) != 0) return false;
+    for (int y = l.box.y; y < l.box.y + l.box.h; ++y) {
+        const std::uint32_t* src = &l.premultiplied[std::size_t(y) * std::size_t(l.size.x)];
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frame->pixels) +
+                                                     std::size_t(y) * std::size_t(frame->pitch));
+        BlendPremultiplied(src + l.box.x, dst + l.box.x, l.box.w);
+    }
+    if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
+    return true;
+}
+
+bool SdlRenderer::CoversMuch(std::size_t items, glm::ivec2 size) const {
+    double area = 0;
+    for (std::size_t i = 0; i < items && i < ui_.size(); ++i) {
+        const DrawItem& item = ui_[i].item;
+        if (item.kind != DrawItem::Kind::Image) continue;
+        glm::vec2 lo = item.corners[0], hi = item.corners[0];
+        for (const glm::vec2& c : item.corners) {
+            lo = glm::min(lo, c);
+            hi = glm::max(hi, c);
+        }
+        lo = glm::max(lo, glm::vec2(0.0f));
+        hi = glm::min(hi, glm::vec2(size));
+        if (hi.x > lo.x && hi.y > lo.y) area += double(hi.x - lo.x) * double(hi.y - lo.y);
+    }
+    return area >= 0.5 * double(size.x) * double(size.y);
+}
+
+bool SdlRenderer::BuildUiLayer(std::size_t items, glm::ivec2 size) {
+    UiLayer& l = uiLayer_;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const bool framePending = clearPending_;
+    if (l.drawn && l.size != size) {
+        SDL_DestroyTexture(l.drawn);
+        l.drawn = nullptr;
+    }
+    if (!l.drawn)
+        l.drawn = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    size.x, size.y);
+    if (!l.drawn || SDL_SetRenderTarget(renderer_, l.drawn) != 0) return false;
+    // Drawn over nothing, each blend leaves the colour multiplied by the coverage so far and the
+    // coverage itself in alpha.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clearPending_ = false;
+    DrawUiItems(0, items);
+    std::vector<std::uint8_t>& px = l.pixels;
+    px.resize(std::size_t(size.x) * std::size_t(size.y) * 4);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                                           size.x * 4) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    clearPending_ = framePending;
+    if (!read) return false;
+    // As drawn, in the channel order of the frame it may be blended into.
+    l.premultiplied.resize(std::size_t(size.x) * std::size_t(size.y));
+    std::memcpy(l.premultiplied.data(), px.data(), px.size());
+    l.swapped = false;
+    FrameSurface(l.swapped);
+    if (l.swapped)
+        for (std::uint32_t& c : l.premultiplied)
+            c = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+    // The copy blends by alpha, so the colour is divided by it back: the frame then gets what
+    // drawing the items over it gives, to a step of rounding. The box bounds what is not clear.
+    int x0 = size.x, y0 = size.y, x1 = 0, y1 = 0;
+    std::uint32_t* p = reinterpret_cast<std::uint32_t*>(px.data());
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x, ++p) {
+            const std::uint32_t a = *p >> 24;
+            if (a == 0) continue;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x + 1);
+            y1 = std::max(y1, y + 1);
+            if (a == 255) continue;
+            auto straight = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
+            *p = (a << 24) | (straight((*p >> 16) & 255) << 16) | (straight((*p >> 8) & 255) << 8) |
+                 straight(*p & 255);
+        }
+    if (l.picture && l.size != size) {
+        SDL_DestroyTexture(l.picture);
+        l.picture = nullptr;
+    }
+    if (!l.picture) {
+        l.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      size.x, size.y);
+        if (!l.picture) return false;
+        SDL_SetTextureBlendMode(l.picture, SDL_BLENDMODE_BLEND);
+    }
+    if (SDL_UpdateTexture(l.picture, nullptr, px.data(), size.x * 4) != 0) return false;
+    l.size = size;
+    l.box = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    l.ui.assign(ui_.begin(), ui_.begin() + std::ptrdiff_t(items));
+    l.items = items;
+    return true;
+}
+
 void SdlRenderer::DrawUiImage(const DrawItem& item) {
     // A widget slid off the screen (the heads-up display in battle) costs nothing to skip.
     glm::vec2 lo = item.corners[0], hi = item.corners[0];
@@ -634,8 +914,9 @@ void SdlRenderer::DrawUiImage(const DrawItem& item) {
     const bool turned = std::abs(std::remainder(item.rotation, 360.0f)) > 0.01f;
     if (item.sprite && !item.sprite->sliced() && !(item.fillAmount < 1.0f) && !item.rect.Empty() &&
         (turned || nearTarget)) {
-        SDL_Texture* texture =
-            SpriteTexture(*item.sprite, std::max(item.rect.width, item.rect.height));
+        SDL_Texture* texture = turned ? TurnedSpriteTexture(*item.sprite, item.rect) : nullptr;
+        if (!texture)
+            texture = SpriteTexture(*item.sprite, std::max(item.rect.width, item.rect.height));
         if (!texture) return;
         SDL_SetTextureColorMod(texture, ToByte(item.color.r), ToByte(item.color.g),
                                ToByte(item.color.b));
@@ -668,7 +949,62 @@ void SdlRenderer::DrawUiImage(const DrawItem& item) {
         d.v = v.uv.y;
         scratch_.push_back(d);
     }
-    Geometry(scratch_.data(), int(scratch_.size() / 3 * 3), texture);
+    const int count = int(scratch_.size() / 3 * 3);
+    if (software_ && nearTarget && DrawRectangles(scratch_.data(), count, texture)) return;
+    Geometry(scratch_.data(), count, texture);
+}
+
+bool SdlRenderer::DrawRectangles(const DrawVertex* vertices, int count, SDL_Texture* texture) {
+    if (count < 6 || count % 6 != 0) return false;
+    int textureW = 0, textureH = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0)
+        return false;
+    rectangles_.clear();
+    for (int t = 0; t < count; t += 6) {
+        const std::optional<Corners> c = UprightRectangle(vertices + t);
+        if (!c) return false;
+        Rectangle r{};
+        r.x = FirstPixel(c->tl.x);
+        r.y = FirstPixel(c->tl.y);
+        r.w = FirstPixel(c->br.x) - r.x;
+        r.h = FirstPixel(c->br.y) - r.y;
+        r.colour = c->tl;
+        if (texture) {
+            // Whole texels only, the picture upright: a plain copy then takes the same texels.
+            const int u0 = WholeTexel(c->tl.u, textureW), u1 = WholeTexel(c->br.u, textureW);
+            const int v0 = WholeTexel(c->tl.v, textureH), v1 = WholeTexel(c->br.v, textureH);
+            if (u0 < 0 || u1 < 0 || v0 < 0 || v1 < 0 || u1 <= u0 || v1 <= v0) return false;
+            r.u = u0;
+            r.v = v0;
+            r.uw = u1 - u0;
+            r.vh = v1 - v0;
+        }
+        rectangles_.push_back(r);
+    }
+    ClearFrame();
+    for (const Rectangle& r : rectangles_) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        const DrawVertex& c = r.colour;
+        const SDL_Rect dst{r.x, r.y, r.w, r.h};
+        if (texture) {
+            const SDL_Rect src{r.u, r.v, r.uw, r.vh};
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            SDL_RenderCopy(renderer_, texture, &src, &dst);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_,
+                                       c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &dst);
+        }
+    }
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    return true;
 }
 
 void SdlRenderer::DrawUiMesh(const DrawItem& item) {
@@ -749,14 +1085,8 @@ void SdlRenderer::EndFrame() {
     fonts_.EndFrame();
     ++frame_;
     if (frame_ % 120 == 0) {
-        for (auto it = sprites_.begin(); it != sprites_.end();) {
-            if (it->second.lastUsed + kSpriteUnusedFrames < frame_) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = sprites_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        DropUnused(sprites_, frame_);
+        DropUnused(turnedSprites_, frame_);
     }
 }
 
@@ -846,12 +1176,43 @@ void SdlRenderer::DrawTextAt(const std::string& text, int pixelSize, Color c, bo
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
 }
 
+SDL_Texture* SdlRenderer::TurnedSpriteTexture(const Sprite& sprite, const Rect& rect) {
+    // SDL's software renderer turns the whole picture before it scales it into place, so a
+    // picture turned every frame while drawn much smaller than it is (the lucky wheel) comes
+    // from a copy of its drawn size, once that size held a frame: a popup scaling open would
+    // otherwise make a copy a frame.
+    if (!software_) return nullptr;
+    const int w = int(std::lround(rect.width)), h = int(std::lround(rect.height));
+    if (w < 1 || h < 1 ||
+        (float(sprite.width()) < 1.25f * float(w) && float(sprite.height()) < 1.25f * float(h)))
+        return nullptr;
+    const std::uint64_t key = sprite.id();
+    SizedTex& entry = turnedSprites_[key];
+    entry.lastUsed = frame_;
+    if (entry.texture && entry.size == glm::ivec2(w, h)) return entry.texture;
+    const bool steady = entry.asked == glm::ivec2(w, h) && entry.askedAt + 1 >= frame_;
+    entry.asked = {w, h};
+    entry.askedAt = frame_;
+    if (!steady) return nullptr;
+    std::vector<std::uint8_t> pixels =
+        Resample(sprite.pixels(), sprite.width(), sprite.height(), w, h);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = texture;
+    entry.size = {w, h};
+    return texture;
+}
+
 SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnPixels) {
     if (!renderer_ || sprite.width() <= 0 || sprite.height() <= 0) return nullptr;
     int level = 0;
     if (drawnPixels > 0)
-        for (int big = std::max(sprite.width(), sprite.height());
-             big / 2 >= drawnPixels && big / 2 >= 1 && level < 8; big /= 2)
+        for (int half = std::max(sprite.width(), sprite.height()) / 2;
+             float(half) >= drawnPixels && half >= 1 && level < 8; half /= 2)
             ++level;
     const std::uint64_t key = sprite.id() * 16 + std::uint64_t(level);
     auto it = sprites_.find(key);

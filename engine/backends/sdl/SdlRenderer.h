@@ -52,8 +52,9 @@ public:
     // layer of the output's size and copied in while it stays the same. On by default for the
     // software renderer.
     void SetStillLayer(bool on);
-    // How many of the last frame's world items came from the still layer; over a world that came
-    // whole from it, how many of the UI's leading items did too.
+    // How many of the last frame's world items came from the still layer; how many of the UI's
+    // leading items came from a layer too (over a world that came whole from the still layer,
+    // that layer; over a moving one, a translucent layer of the UI's own).
     std::size_t lastStillItems() const { return lastStillItems_; }
     std::size_t lastStillUiItems() const { return lastStillUiItems_; }
     // Offscreen only: a new surface of that size (the window follows its own size).
@@ -97,11 +98,27 @@ private:
     // world.
     std::size_t DrawStillUi();
     bool BuildStillUi(std::size_t items, glm::ivec2 size);
+    // Over a world that moves, the UI's leading still items from a translucent layer, when they
+    // cover much of the screen; returns how many it covers.
+    std::size_t DrawUiLayer();
+    bool CoversMuch(std::size_t items, glm::ivec2 size) const;
+    bool BuildUiLayer(std::size_t items, glm::ivec2 size);
+    void DropUiLayer();
+    // Blends the layer into the frame's own surface; false when the frame is not one.
+    bool BlendUiLayerIntoFrame();
+    // The surface the frame is drawn into when it is one of ours to write, 32-bit ARGB or
+    // ABGR (`swapped`); else null.
+    SDL_Surface* FrameSurface(bool& swapped) const;
     // Text at the corner `place` gives for the size of its picture.
     template <typename Place>
     void DrawTextAt(const std::string& text, int pixelSize, Color c, bool bold, Place place);
     void DrawUiImage(const DrawItem& item);
     void DrawUiMesh(const DrawItem& item);
+    // Draws triangles that pair into upright rectangles of one colour (and whole texels of the
+    // texture) as rectangle fills or copies, which SDL's software renderer does many times faster
+    // than it fills large triangles: a dimming cover, a panel's nine slices. False, with nothing
+    // drawn, unless every pair is such a rectangle.
+    bool DrawRectangles(const DrawVertex* vertices, int count, SDL_Texture* texture);
     void DrawUiText(const DrawItem& item);
 
     SDL_Window* window_ = nullptr;
@@ -117,10 +134,26 @@ private:
     };
     // Keyed by sprite id and halving level.
     std::unordered_map<std::uint64_t, SpriteTex> sprites_;
+    // A sprite's copy at the size it is drawn turned; keyed by sprite id.
+    struct SizedTex {
+        SDL_Texture* texture = nullptr;
+        glm::ivec2 size{0, 0};
+        glm::ivec2 asked{0, 0};  // the size last asked for, and when
+        std::uint64_t askedAt = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, SizedTex> turnedSprites_;
+    SDL_Texture* TurnedSpriteTexture(const Sprite& sprite, const Rect& rect);
     std::uint64_t frame_ = 0;
     std::vector<DrawVertex> scratch_;
     std::vector<UiVertex> uiScratch_;
     std::vector<DrawVertex> clipped_;
+    struct Rectangle {
+        int x, y, w, h;    // on the target
+        int u, v, uw, vh;  // in the texture
+        DrawVertex colour;
+    };
+    std::vector<Rectangle> rectangles_;
     bool software_ = false;  // SDL's software renderer draws: its rectangle copies need help
 
     struct StillLayer {
@@ -141,10 +174,12 @@ private:
     std::uint64_t stillGeneration_ = 0;  // counts the still layer's redraws
     bool worldWhollyStill_ = false;      // this frame
 
-    // A UI item as drawn, its text kept.
+    // A UI item as drawn, its text kept. The sprite's id is taken while it is drawn: a stamp
+    // outlives the sprite it points at (a popup closed since), so comparing never reads it.
     struct UiStamp {
         DrawItem item;
         std::string text;
+        std::uint64_t spriteId = 0;
         bool operator==(const UiStamp& other) const;
     };
     struct StillUi {
@@ -154,10 +189,29 @@ private:
         std::vector<UiStamp> ui;
         std::size_t items = 0;
     };
+    // How many leading items of `a` and `b`, up to `limit`, are the same.
+    static std::size_t SameLeadingUi(const std::vector<UiStamp>& a, const std::vector<UiStamp>& b,
+                                     std::size_t limit);
     std::vector<UiStamp> ui_;  // this frame's
     std::vector<UiStamp> previousUi_;
     bool previousUiOverStill_ = false;  // the last frame's UI lay over a wholly still world
     StillUi stillUi_;
+    struct UiLayer {
+        SDL_Texture* drawn = nullptr;    // owned; the items drawn over nothing
+        SDL_Texture* picture = nullptr;  // owned; the same, colour by alpha, copied in blended
+        glm::ivec2 size{0, 0};
+        struct {
+            int x = 0, y = 0, w = 0, h = 0;
+        } box;  // the part that is not clear
+        std::vector<UiStamp> ui;
+        std::size_t items = 0;
+        std::size_t lastStill = 0;  // this frame's count of leading items as they were last frame
+        int settled = 0;            // frames that count has held
+        std::vector<std::uint8_t> pixels;
+        std::vector<std::uint32_t> premultiplied;  // as drawn: colour times alpha
+        bool swapped = false;  // premultiplied is ABGR, the frame's order, not ARGB
+    };
+    UiLayer uiLayer_;
     std::size_t lastStillUiItems_ = 0;
 };
 

@@ -1,6 +1,8 @@
 // The SDL backend drawing offscreen: no display needed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -205,6 +207,43 @@ TEST_F(SdlRendererTest, UiImagesTurnWithTheirTransform) {
     }
 }
 
+// A large picture turned while drawn small comes, once its size held a frame, from a copy of the
+// drawn size: the same picture, the same way round, frame after frame.
+TEST_F(SdlRendererTest, ATurnedPictureDrawnSmallKeepsItsLook) {
+    renderer->ResizeOffscreen(540, 960);
+    Screen::width = 540;
+    Screen::height = 960;
+    constexpr int kSide = 64;
+    std::vector<std::uint8_t> rgba(kSide * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = kSide / 2; x < kSide; ++x) {
+            std::uint8_t* p = &rgba[(size_t(y) * kSide + size_t(x)) * 4];
+            p[0] = 250;  // red on the right half, the left half clear
+            p[1] = 40;
+            p[3] = 255;
+        }
+    GameObject& canvas = ui::CreateElement("Canvas");
+    canvas.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    GameObject& arrow = ui::CreateElement("Arrow", &canvas);
+    auto* rt = arrow.GetComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->sizeDelta = {24, 24};
+    arrow.AddComponent<Image>().sprite = Sprite::Make("arrow", kSide, kSide, rgba);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        arrow.transform().SetLocalEulerAngles({0, 0, -90.0f - float(frame) * 0.001f});
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawUi(world.runtime());
+        const RgbaImage img = renderer->ReadPixels();
+        // The painted half lands below the centre (270, 480), in its own colour.
+        for (int x : {262, 270, 278}) {
+            EXPECT_EQ(PixelAt(img, x, 486), (std::array<int, 4>{250, 40, 0, 255})) << x;
+            EXPECT_EQ(PixelAt(img, x, 474), (std::array<int, 4>{0, 0, 0, 255})) << x;
+        }
+        renderer->EndFrame();
+    }
+}
+
 // A textured image blown far past the target (a fade growing over the screen) is drawn, not
 // read from outside its texture.
 TEST_F(SdlRendererTest, HugeTexturedImagesCoverTheTarget) {
@@ -301,9 +340,21 @@ TEST_F(SdlRendererTest, TheStillLayerDrawsWhatDrawingEverythingDraws) {
     }
 }
 
-// Over a world that came whole from the still layer, the UI's leading still items join it (a
-// popup over a finished match): the pixels must stay those of drawing everything.
-TEST_F(SdlRendererTest, TheUiJoinsTheStillLayerOnlyOverAStillWorld) {
+// Largest difference of one channel between two pictures of one size.
+int LargestDifference(const RgbaImage& a, const RgbaImage& b) {
+    if (a.pixels.size() != b.pixels.size()) return 256;
+    int most = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        most = std::max(most, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+    return most;
+}
+
+// The UI's leading still items come from a layer. Over a world that came whole from the still
+// layer they join it (a popup over a finished match) and the pixels stay exactly those of
+// drawing everything. Over a moving world they come from a translucent layer of their own once
+// they cover much of the screen (a popup over a battle that goes on) and have stood still a few
+// frames, to a step of rounding; small widgets alone are drawn as they are.
+TEST_F(SdlRendererTest, TheUiLeadingStillItemsComeFromALayer) {
     Screen::width = 64;
     Screen::height = 48;
     auto direct = sdl::SdlRenderer::Offscreen(64, 48);
@@ -311,9 +362,13 @@ TEST_F(SdlRendererTest, TheUiJoinsTheStillLayerOnlyOverAStillWorld) {
     direct->SetStillLayer(false);
     GameObject& canvas = ui::CreateElement("Canvas");
     canvas.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    GameObject& badge = ui::CreateElement("Badge", &canvas);  // a small widget, under the cover
+    badge.GetComponent<RectTransform>()->sizeDelta = {10, 6};
+    badge.GetComponent<RectTransform>()->anchoredPosition = {-24, 18};  // clear of the panel
+    badge.AddComponent<Image>().color = Color(1, 0.8f, 0.2f, 0.5f);
     GameObject& cover = ui::CreateElement("Cover", &canvas);
     cover.GetComponent<RectTransform>()->Stretch();
-    cover.AddComponent<Image>().color = Color(0, 0, 0, 0.6f);
+    cover.AddComponent<Image>().color = Color(0.3f, 0.1f, 0.5f, 0.6f);
     GameObject& panel = ui::CreateElement("Panel", &canvas);
     panel.GetComponent<RectTransform>()->sizeDelta = {40, 30};
     panel.AddComponent<Image>().sprite = Sprite::Solid("panel", 8, 8, 200, 180, 90);
@@ -331,23 +386,34 @@ TEST_F(SdlRendererTest, TheUiJoinsTheStillLayerOnlyOverAStillWorld) {
         float moverX;
         float wheelTurn;
         const char* title;
+        bool popup;  // the cover, panel, title and wheel shown; else the badge alone
         std::size_t stillUi;
+        bool exact;  // pixels exactly those of drawing everything
     };
     const std::vector<Frame> frames = {
-        {10, 0, "A", 0},    // the world is new
-        {10, 0, "A", 0},    // the world is still, the UI not yet seen over it
-        {10, 0, "A", 4},    // all of it
-        {10, 30, "A", 3},   // the wheel turns
-        {10, 60, "B", 2},   // and the title changes
-        {10, 90, "B", 3},   // the title stood still a frame: it joins
-        {10, 120, "B", 3},  // the layer is reused
-        {20, 120, "B", 0},  // the world moves under it
+        {10, 0, "A", true, 0, true},     // the world is new
+        {10, 0, "A", true, 0, true},     // the world is still, the UI not yet seen over it
+        {10, 0, "A", true, 5, true},     // all of it
+        {10, 30, "A", true, 4, true},    // the wheel turns
+        {10, 60, "B", true, 3, true},    // and the title changes
+        {10, 90, "B", true, 4, true},    // the title stood still a frame: it joins
+        {10, 120, "B", true, 4, true},   // the layer is reused
+        {20, 150, "B", true, 4, false},  // the world moves under it: the UI's own layer, as
+                                         // the still part kept its length three frames
+        {30, 180, "B", true, 4, false},  // and again, the layer reused
+        {40, 180, "C", true, 0, true},   // the title changes: drawn as it is
+        {50, 180, "C", true, 0, true},   // the whole UI stands still, not long enough yet
+        {60, 180, "C", true, 0, true},
+        {70, 180, "C", true, 5, false},  // a layer of all of it
+        {80, 180, "C", false, 0, true},  // the badge alone covers too little
+        {90, 180, "C", false, 0, true},
     };
     for (size_t i = 0; i < frames.size(); ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));
         const Frame& f = frames[i];
         wheel.transform().SetLocalEulerAngles({0, 0, -f.wheelTurn});
         text.text = f.title;
+        for (GameObject* go : {&cover, &panel, &title, &wheel}) go->SetActive(f.popup);
         DrawList list;
         list.Begin(DrawLayer::Ground, 50);
         list.Rect({0, 10}, {64, 48}, Color(0.2f, 0.7f, 0.2f));
@@ -360,7 +426,12 @@ TEST_F(SdlRendererTest, TheUiJoinsTheStillLayerOnlyOverAStillWorld) {
             r->DrawUi(world.runtime());
         }
         EXPECT_EQ(renderer->lastStillUiItems(), f.stillUi);
-        EXPECT_EQ(renderer->ReadPixels().pixels, direct->ReadPixels().pixels);
+        EXPECT_EQ(direct->lastStillUiItems(), 0u);
+        const RgbaImage layered = renderer->ReadPixels(), drawn = direct->ReadPixels();
+        if (f.exact)
+            EXPECT_EQ(layered.pixels, drawn.pixels);
+        else
+            EXPECT_LE(LargestDifference(layered, drawn), 2);
         for (sdl::SdlRenderer* r : {renderer.get(), direct.get()}) r->EndFrame();
     }
 }

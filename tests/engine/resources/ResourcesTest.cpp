@@ -143,4 +143,34 @@ TEST(Resources, AMissingOrEmptyFolderIsNamedOnce) {
     }
     engine::Resources::SetRoot(previous);
     fs::remove_all(base);
+// Where the shipped files are looked for when nothing set a root: the environment wins, then the
+// folder an install puts beside the executable, then the source tree.
+TEST(Resources, DefaultRootPrefersTheEnvironmentThenTheInstalledFolder) {
+    const fs::path prefix = fs::temp_directory_path() / ("tl-prefix-" + std::to_string(::getpid()));
+    fs::remove_all(prefix);
+    const fs::path bin = prefix / TL_INSTALL_BINDIR;
+    const fs::path installed = (bin / TL_INSTALLED_RESOURCES).lexically_normal();
+    fs::create_directories(bin);
+    fs::create_directories(installed);
+    const fs::path bare = prefix / "elsewhere" / "bin";  // no share/ beside it
+    fs::create_directories(bare);
+    const std::string source = TL_SOURCE_DIR "/assets/Resources";
+    struct Case {
+        const char* what;
+        std::string environment;
+        fs::path executableDir;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"installed", "", bin, installed.string()},
+        {"environment over installed", "/data/mine", bin, "/data/mine"},
+        {"environment alone", "/data/mine", bare, "/data/mine"},
+        {"not installed", "", bare, source},
+        {"executable unknown", "", fs::path(), source},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::Resources::ChooseRoot(c.environment, c.executableDir), c.expected)
+            << c.what;
+    EXPECT_EQ(installed, prefix / "share" / "tiny-legions" / "Resources");
+    fs::remove_all(prefix);
 }
