@@ -143,6 +143,8 @@ TEST(Resources, AMissingOrEmptyFolderIsNamedOnce) {
     }
     engine::Resources::SetRoot(previous);
     fs::remove_all(base);
+}
+
 // Where the shipped files are looked for when nothing set a root: the environment wins, then the
 // folder an install puts beside the executable, then the source tree.
 TEST(Resources, DefaultRootPrefersTheEnvironmentThenTheInstalledFolder) {
