@@ -10,7 +10,9 @@ namespace {
 std::uint8_t Channel(float v) {
     if (!(v > 0)) return 0;  // also NaN
     if (v >= 1) return 255;
-    return std::uint8_t(std::lround(v * 255.0f));
+    // Rounds half away from zero as lround does (exact in double), without its library call:
+    // every vertex of every frame comes through here.
+    return std::uint8_t(int(double(v * 255.0f) + 0.5));
 }
 }  // namespace
 
