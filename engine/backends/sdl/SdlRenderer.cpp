@@ -150,6 +150,11 @@ bool ClipTriangles(const DrawVertex* in, int count, glm::vec2 size, std::vector<
     out.clear();
     std::vector<DrawVertex> poly, next;
     for (int t = 0; t + 2 < count; t += 3) {
+        // A triangle wholly inside comes out as it went in: most of a batch with one far vertex.
+        if (inside(in[t]) && inside(in[t + 1]) && inside(in[t + 2])) {
+            out.insert(out.end(), in + t, in + t + 3);
+            continue;
+        }
         poly.assign(in + t, in + t + 3);
         for (int axis = 0; axis < 2 && !poly.empty(); ++axis) {
             for (int side = 0; side < 2 && !poly.empty(); ++side) {
