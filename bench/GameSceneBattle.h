@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,15 +74,15 @@ public:
             }
         text += "]}";
         dir_.Write(engine::Format("lvl_{0}.json", setup.level), text);
-        engine::Resources::SetRoot(dir_.Path().string());
+        root_.emplace(dir_.Path().string());
     }
-    ~LevelFiles() { engine::Resources::SetRoot(previous_); }
     LevelFiles(const LevelFiles&) = delete;
     LevelFiles& operator=(const LevelFiles&) = delete;
 
 private:
     tl::test::TempDir dir_;
     std::string previous_;
+    std::optional<engine::Resources::RootOverride> root_;
 };
 
 // The save at the setup's level with the player's board, a fresh match, Play pressed through

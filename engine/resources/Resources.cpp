@@ -70,6 +70,14 @@ void Resources::SetRoot(std::string root) {
     CurrentRoot() = root.empty() ? DefaultRoot() : std::move(root);
 }
 
+Resources::RootOverride::RootOverride(std::string root) : previous_(CurrentRoot()) {
+    SetRoot(std::move(root));
+}
+
+Resources::RootOverride::~RootOverride() {
+    CurrentRoot() = std::move(previous_);
+}
+
 std::string Resources::Root() {
     return CurrentRoot();
 }

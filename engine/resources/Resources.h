@@ -18,8 +18,19 @@ namespace engine {
 
 class Resources {
 public:
-    // An empty root restores the default.
-    static void SetRoot(std::string root);
+    // Points the resources at another root for as long as it lives (an empty root: the default),
+    // then puts back the root it found. Overrides nest; the innermost wins.
+    class RootOverride {
+    public:
+        explicit RootOverride(std::string root);
+        ~RootOverride();
+        RootOverride(const RootOverride&) = delete;
+        RootOverride& operator=(const RootOverride&) = delete;
+
+    private:
+        std::string previous_;
+    };
+
     static std::string Root();
     // The default root for that value of $TL_RESOURCES_DIR (empty: unset) and an executable in
     // that folder.
@@ -48,6 +59,10 @@ public:
 
     // True for a path LoadText would try to open.
     static bool IsValidPath(std::string_view path);
+
+private:
+    // An empty root restores the default.
+    static void SetRoot(std::string root);
 };
 
 }  // namespace engine

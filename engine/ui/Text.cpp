@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SafeCall.h"
@@ -10,9 +11,14 @@
 namespace engine {
 namespace {
 
-Text::Measurer& CustomMeasurer() {
-    static Text::Measurer m;
-    return m;
+struct Installed {
+    const Text::MeasurerScope* scope;
+    Text::Measurer measure;
+};
+
+std::vector<Installed>& Measurers() {
+    static std::vector<Installed> installed;
+    return installed;
 }
 
 // Average glyph proportions of a sans-serif face; good enough for layout without a font.
@@ -35,13 +41,19 @@ glm::vec2 Approximate(std::string_view text, int fontSize, bool bold) {
 
 }  // namespace
 
-void Text::SetMeasurer(Measurer measurer) {
-    CustomMeasurer() = std::move(measurer);
+Text::MeasurerScope::MeasurerScope(Measurer measurer) {
+    Measurers().push_back({this, std::move(measurer)});
+}
+
+Text::MeasurerScope::~MeasurerScope() {
+    auto& installed = Measurers();
+    std::erase_if(installed, [this](const Installed& i) { return i.scope == this; });
 }
 
 glm::vec2 Text::Measure(std::string_view text, int fontSize, bool bold) {
     if (fontSize <= 0 || text.empty()) return {0, 0};
-    if (auto& m = CustomMeasurer()) {
+    if (!Measurers().empty() && Measurers().back().measure) {
+        const Measurer& m = Measurers().back().measure;
         glm::vec2 out{0};
         if (SafeCall("Text measurer", [&] { out = m(text, fontSize, bold); })) return out;
     }

@@ -53,9 +53,17 @@ public:
     // or a change of the text.
     const std::string& LaidOut(int size) const;
 
-    // Width and height of the text's block, '\n' starting a new line. nullptr restores the
-    // approximation.
-    static void SetMeasurer(Measurer measurer);
+    // Measures text with that measurer for as long as it lives, then with the one it found (or
+    // the approximation). Scopes may end in any order: the newest living one measures.
+    class MeasurerScope {
+    public:
+        explicit MeasurerScope(Measurer measurer);
+        ~MeasurerScope();
+        MeasurerScope(const MeasurerScope&) = delete;
+        MeasurerScope& operator=(const MeasurerScope&) = delete;
+    };
+
+    // Width and height of the text's block, '\n' starting a new line.
     static glm::vec2 Measure(std::string_view text, int fontSize, bool bold);
     // The text with '\n' put between words where a line would grow wider than `width`; the
     // text's own line breaks stay. A width of 0 or less leaves the text as it is.

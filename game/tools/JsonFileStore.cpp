@@ -63,8 +63,18 @@ std::optional<std::string> JsonFileStore::LevelFileName(std::string_view input) 
     return engine::Format("lvl_{0}", number);
 }
 
-void JsonFileStore::SetLevelsDirectory(fs::path dir) {
-    ConfiguredLevelsDirectory() = std::move(dir);
+JsonFileStore::Override::Override(fs::path levels)
+    : previousLevels_(ConfiguredLevelsDirectory()), previousDeviceBuild_(deviceBuild_) {
+    ConfiguredLevelsDirectory() = std::move(levels);
+}
+
+JsonFileStore::Override::Override(fs::path levels, bool deviceBuild) : Override(std::move(levels)) {
+    deviceBuild_ = deviceBuild;
+}
+
+JsonFileStore::Override::~Override() {
+    ConfiguredLevelsDirectory() = std::move(previousLevels_);
+    deviceBuild_ = previousDeviceBuild_;
 }
 
 fs::path JsonFileStore::LevelsDirectory() {

@@ -27,16 +27,28 @@ public:
     // anything else.
     static std::optional<std::string> LevelFileName(std::string_view nameOrNumber);
 
-    // Where level files go: the directory set here, else the folder the game reads its levels
-    // from (the resource root, which honours TL_RESOURCES_DIR). An empty path restores the
-    // default.
-    static void SetLevelsDirectory(std::filesystem::path dir);
+    // Points the editor at another levels folder (an empty path: the default) and, if given,
+    // another device-build switch, for as long as it lives; then puts back what it found.
+    class Override {
+    public:
+        explicit Override(std::filesystem::path levels);
+        Override(std::filesystem::path levels, bool deviceBuild);
+        ~Override();
+        Override(const Override&) = delete;
+        Override& operator=(const Override&) = delete;
+
+    private:
+        std::filesystem::path previousLevels_;
+        bool previousDeviceBuild_;
+    };
+
+    // Where level files go: an override's folder, else the folder the game reads its levels
+    // from (the resource root, which honours TL_RESOURCES_DIR).
     static std::filesystem::path LevelsDirectory();
     // The application's data folder: the folder holding the shipped "Resources".
     static std::filesystem::path DataPath();
 
     static bool deviceBuild() { return deviceBuild_; }
-    static void SetDeviceBuild(bool on) { deviceBuild_ = on; }
 
     // The level file of that name, or nothing (always nothing in a device build). A refused
     // name, a missing file or text that is not a T is logged.

@@ -4,6 +4,7 @@
 // one theme. Units are placed by
 // hand on the ground plane. Header-only, so the benchmarks can use it too.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,7 @@ public:
     explicit BattleWorld(Options options = Options(), std::shared_ptr<engine::KeyValueStore> store =
                                                           std::make_shared<engine::MemoryStore>())
         : GameWorld(std::move(store)), options_(std::move(options)) {
-        if (!options_.shippedLevels) engine::Resources::SetRoot(emptyResources_.Path().string());
+        if (!options_.shippedLevels) root_.emplace(emptyResources_.Path().string());
         CoinTables::levelCoinData.data = {{1, options_.levelCoinValue, 10}};
         CoinTables::isLoaded = true;
         if (!options_.stats) {
@@ -81,8 +82,6 @@ public:
         runtime().RegisterScene("Battle", [this] { Build(); });
         runtime().LoadSceneNow("Battle");
     }
-
-    ~BattleWorld() { engine::Resources::SetRoot(""); }
 
     engine::di::Container& container() {
         return *dynamic_cast<engine::di::Container*>(runtime().injector());
@@ -149,6 +148,7 @@ private:
     }
 
     TempDir emptyResources_;
+    std::optional<engine::Resources::RootOverride> root_;
     Options options_;
     engine::Handle<GamePlayController> gamePlay_;
     engine::Handle<ManagementCharacterInfo> info_;

@@ -314,7 +314,7 @@ SDL_Rect ClipRect(const Rect& r) {
 SdlRenderer::SdlRenderer() {
     // Layout measures text with the font the window draws it with.
     if (fonts_.ok())
-        Text::SetMeasurer([this](std::string_view text, int size, bool bold) {
+        measurer_.emplace([this](std::string_view text, int size, bool bold) {
             return fonts_.MeasureBlock(text, size, bold);
         });
 }
@@ -388,7 +388,7 @@ void SdlRenderer::ResizeOffscreen(int width, int height) {
 
 SdlRenderer::~SdlRenderer() {
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
-    if (fonts_.ok()) Text::SetMeasurer(nullptr);
+    measurer_.reset();
     ClearTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDraw.h"
 
 struct SDL_Renderer;
@@ -125,6 +127,8 @@ private:
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;
     SdlFonts fonts_;
+    // Layout measures with fonts_ while this renderer lives.
+    std::optional<Text::MeasurerScope> measurer_;
     bool keepLastFrame_ = false;
     SDL_Texture* frameTarget_ = nullptr;  // owned; the window's frames when kept
     glm::ivec2 targetSize_{0, 0};

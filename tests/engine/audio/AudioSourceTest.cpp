@@ -114,7 +114,6 @@ TEST_F(AudioSourceTest, IsPlayingLastsTheClipLengthAtItsPitchInRealTime) {
         }
         source->Stop();
     }
-    Time::timeScale = 1;
 }
 
 TEST_F(AudioSourceTest, PitchChangeMidwayStretchesWhatIsLeft) {

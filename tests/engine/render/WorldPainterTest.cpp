@@ -234,7 +234,6 @@ TEST_F(WorldPainterTest, LineBecomesAStripOfItsWidth) {
 }
 
 TEST_F(WorldPainterTest, LowQualityUsesFewerSegments) {
-    int before = QualitySettings::GetQualityLevel();
     QualitySettings::SetQualityLevel(2);
     int high = paint::CircleSegments(100);
     QualitySettings::SetQualityLevel(0);
@@ -246,7 +245,6 @@ TEST_F(WorldPainterTest, LowQualityUsesFewerSegments) {
     EXPECT_LT(low, high);
     EXPECT_GE(low, 8);
     EXPECT_EQ(QualitySettings::names[1], "Medium");
-    QualitySettings::SetQualityLevel(before);
 }
 
 // What is drawn where must be where the pointer lands on it: the main camera's view agrees with

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,6 @@ namespace fs = std::filesystem;
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = engine::Resources::Root();
         root_ = fs::temp_directory_path() / ("tl-resources-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "levels");
@@ -36,10 +36,10 @@ protected:
         Write("empty.json", "");
         Write("plain.txt", "{}");
         fs::create_directories(root_ / "folder.json");
-        engine::Resources::SetRoot(root_.string());
+        override_.emplace(root_.string());
     }
     void TearDown() override {
-        engine::Resources::SetRoot(previous_);
+        override_.reset();
         fs::remove_all(root_);
     }
     void Write(const std::string& name, const std::string& text) {
@@ -47,7 +47,7 @@ protected:
     }
 
     fs::path root_;
-    std::string previous_;
+    std::optional<engine::Resources::RootOverride> override_;
 };
 
 }  // namespace
@@ -105,20 +105,27 @@ TEST_F(ResourcesTest, LoadReadsRecordsAndLogsFailuresWithThePath) {
     EXPECT_FALSE(engine::Resources::Load<Level>("../outside"));
 }
 
-TEST(Resources, EmptyRootRestoresTheDefault) {
-    const std::string previous = engine::Resources::Root();
-    engine::Resources::SetRoot("/somewhere/else");
-    EXPECT_EQ(engine::Resources::Root(), "/somewhere/else");
-    engine::Resources::SetRoot("");
+// An override lasts as long as its owner: nested ones unwind in order and an empty one is the
+// default root.
+TEST(Resources, AnOverrideEndsWithItsOwner) {
+    const std::string before = engine::Resources::Root();
     const char* env = std::getenv("TL_RESOURCES_DIR");
-    EXPECT_EQ(engine::Resources::Root(),
-              env && *env ? std::string(env) : std::string(TL_SOURCE_DIR "/assets/Resources"));
-    engine::Resources::SetRoot(previous);
+    const std::string fallback =
+        env && *env ? std::string(env) : std::string(TL_SOURCE_DIR "/assets/Resources");
+    {
+        engine::Resources::RootOverride elsewhere("/somewhere/else");
+        EXPECT_EQ(engine::Resources::Root(), "/somewhere/else");
+        {
+            engine::Resources::RootOverride fresh("");
+            EXPECT_EQ(engine::Resources::Root(), fallback);
+        }
+        EXPECT_EQ(engine::Resources::Root(), "/somewhere/else");
+    }
+    EXPECT_EQ(engine::Resources::Root(), before);
 }
 
 // Every file of a missing or empty folder is missing: the folder is named, once.
 TEST(Resources, AMissingOrEmptyFolderIsNamedOnce) {
-    const std::string previous = engine::Resources::Root();
     const fs::path base = fs::temp_directory_path() / ("tl-folders-" + std::to_string(::getpid()));
     fs::remove_all(base);
     fs::create_directories(base / "empty");
@@ -131,7 +138,7 @@ TEST(Resources, AMissingOrEmptyFolderIsNamedOnce) {
          {Case{base / "missing", "does not exist"}, Case{base / "empty", "is empty"}}) {
         SCOPED_TRACE(c.said);
         engine::LogCapture log;
-        engine::Resources::SetRoot(c.root.string());
+        engine::Resources::RootOverride root(c.root.string());
         EXPECT_FALSE(engine::Resources::Exists("lvl_1"));
         EXPECT_FALSE(engine::Resources::LoadText("lvl_2"));
         EXPECT_FALSE(engine::Resources::Exists("data_buy_monster"));
@@ -141,7 +148,6 @@ TEST(Resources, AMissingOrEmptyFolderIsNamedOnce) {
                      std::string::npos;
         EXPECT_EQ(named, 1u);
     }
-    engine::Resources::SetRoot(previous);
     fs::remove_all(base);
 }
 

@@ -306,34 +306,33 @@ TEST_F(UiDraw, BestFitShrinksToTheRectAndMeasurerCanBeReplaced) {
     EXPECT_LE(Text::Measure(t.text, size, false).x, 300.0f);
     EXPECT_GT(Text::Measure(t.text, size + 1, false).x, 300.0f);
 
-    Text::SetMeasurer([](std::string_view s, int fs, bool) {
-        return glm::vec2(float(s.size() * size_t(fs)), float(fs));
-    });
-    t.fontSize = 20;
-    EXPECT_FLOAT_EQ(t.preferredWidth(), 200.0f);
-    EXPECT_EQ(t.ResolvedFontSize(), 30);
-    Text::SetMeasurer(nullptr);
+    {
+        Text::MeasurerScope wide([](std::string_view s, int fs, bool) {
+            return glm::vec2(float(s.size() * size_t(fs)), float(fs));
+        });
+        t.fontSize = 20;
+        EXPECT_FLOAT_EQ(t.preferredWidth(), 200.0f);
+        EXPECT_EQ(t.ResolvedFontSize(), 30);
+    }
+    EXPECT_EQ(t.ResolvedFontSize(), size) << "the approximation again once the scope ended";
 }
 
 // Every glyph, the space included, one font size wide: widths are easy to count.
 struct MonoMeasurer {
-    MonoMeasurer() {
-        Text::SetMeasurer([](std::string_view s, int fs, bool) {
-            float widest = 0;
-            int lines = 1;
-            size_t run = 0;
-            for (char c : s) {
-                if (c == '\n') {
-                    ++lines;
-                    run = 0;
-                    continue;
-                }
-                widest = std::max(widest, float(++run * size_t(fs)));
+    Text::MeasurerScope scope{[](std::string_view s, int fs, bool) {
+        float widest = 0;
+        int lines = 1;
+        size_t run = 0;
+        for (char c : s) {
+            if (c == '\n') {
+                ++lines;
+                run = 0;
+                continue;
             }
-            return glm::vec2(widest, float(lines * fs));
-        });
-    }
-    ~MonoMeasurer() { Text::SetMeasurer(nullptr); }
+            widest = std::max(widest, float(++run * size_t(fs)));
+        }
+        return glm::vec2(widest, float(lines * fs));
+    }};
 };
 
 TEST(TextWrap, BreaksBetweenWordsWithinTheWidth) {

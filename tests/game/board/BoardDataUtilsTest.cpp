@@ -134,14 +134,8 @@ TEST(BoardSetupTest, SaveDataMovesBetweenTheTwoCells) {
 
 class LoadJsonResourceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = engine::Resources::Root();
-        engine::Resources::SetRoot(dir_.Path().string());
-    }
-    void TearDown() override { engine::Resources::SetRoot(previous_); }
-
     tl::test::TempDir dir_;
-    std::string previous_;
+    engine::Resources::RootOverride root_{dir_.Path().string()};
 };
 
 TEST_F(LoadJsonResourceTest, ReadsABoardRecord) {

@@ -80,7 +80,7 @@ TEST(JsonReaderTest, UnreadableTextIsTheParsersErrorNamingTheFile) {
     tl::test::WriteFile(dir / "broken.json", "{\"data\":[{\"num\":1,");
     tl::test::WriteFile(dir / "shape.json", R"({"data":{"num":1}})");
     tl::test::WriteFile(dir / "fine.json", R"({"data":[{"num":1,"value":10}]})");
-    engine::Resources::SetRoot(dir.Path().string());
+    engine::Resources::RootOverride root(dir.Path().string());
     // A damaged table names its file, not only the line the parser stopped at.
     for (const char* name : {"broken", "shape"}) {
         try {
@@ -92,7 +92,6 @@ TEST(JsonReaderTest, UnreadableTextIsTheParsersErrorNamingTheFile) {
         }
     }
     auto fine = JsonReader::ReadDataFromResource<CoinBuyCharacterData>("fine");
-    engine::Resources::SetRoot("");
     ASSERT_EQ(fine.data.size(), 1u);
     EXPECT_EQ(fine.data[0].value, 10);
 }

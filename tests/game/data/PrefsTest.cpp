@@ -44,12 +44,12 @@ TEST(PrefsTest, SavePrefStoresEachTypeFaithfully) {
 }
 
 TEST(PrefsTest, WithoutAStoreTheGameStillRunsInMemory) {
+    tl::test::GameWorld world;  // its run-state reset drops the stand-in store afterwards
     Prefs::SetStore(nullptr);
     engine::LogCapture log;
     Prefs::Store().Set("K", 3);
     EXPECT_EQ(Prefs::Store().Get("K", 0), 3);
     EXPECT_TRUE(log.HasError("no key-value store installed"));
-    Prefs::SetStore(nullptr);
 }
 
 TEST(FirstOpenPrefsTest, TrueOnTheFirstLaunchOnlyAndFalseForAnyOtherNumber) {

@@ -77,11 +77,7 @@ TEST(BattleEndsTest, ALevelWithoutAnEnemyIsWonAsTheBattleStarts) {
             empty += std::string(row + col ? "," : "") + R"({"row":)" + std::to_string(row) +
                      R"(,"column":)" + std::to_string(col) + R"(,"level":-1,"type":-1})";
     dir.Write("lvl_7.json", empty + "]}");
-    struct Root {
-        std::string previous = engine::Resources::Root();
-        explicit Root(const std::string& root) { engine::Resources::SetRoot(root); }
-        ~Root() { engine::Resources::SetRoot(previous); }
-    } files(dir.Path().string());
+    engine::Resources::RootOverride files(dir.Path().string());
     {
         GameSceneWorld w;
         ASSERT_TRUE(w.Launch());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -20,11 +21,11 @@ protected:
         for (const fs::directory_entry& e : fs::directory_iterator(engine::Resources::Root()))
             if (e.path().extension() == ".json")
                 fs::copy_file(e.path(), resources / e.path().filename().string());
-        engine::Resources::SetRoot(resources.Path().string());
+        root.emplace(resources.Path().string());
     }
-    ~DamagedDataSceneTest() override { engine::Resources::SetRoot(""); }
 
     TempDir resources;
+    std::optional<engine::Resources::RootOverride> root;
 };
 
 TEST_F(DamagedDataSceneTest, EnemyRecordsOutsideTheUnitRangesAreLoggedWhenSkipped) {

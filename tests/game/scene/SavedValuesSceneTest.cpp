@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -81,11 +82,11 @@ protected:
                 fs::copy_file(e.path(), resources / name);
         }
         resources.Write("lvl_3.json", GetParam().second);
-        engine::Resources::SetRoot(resources.Path().string());
+        root.emplace(resources.Path().string());
     }
-    ~UnreadableLevelFileTest() override { engine::Resources::SetRoot(""); }
 
     TempDir resources;
+    std::optional<engine::Resources::RootOverride> root;
 };
 
 TEST_P(UnreadableLevelFileTest, TheNextLowerReadableLevelIsPlayed) {

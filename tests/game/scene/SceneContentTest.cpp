@@ -121,7 +121,6 @@ TEST(SceneContentTest, EveryLandHasDecorationsThatTurn) {
 class DesignSceneTest : public ::testing::Test {
 protected:
     DesignSceneTest() { content::RegisterDesignScene(w.runtime()); }
-    ~DesignSceneTest() override { engine::Log::SetEnabled(logWas_); }
     // A fresh save, straight into the design scene, past its opening fade.
     void Open() {
         w.runtime().LoadSceneNow(content::kDesignScene);
@@ -129,7 +128,6 @@ protected:
     }
 
     GameSceneWorld w;
-    bool logWas_ = engine::Log::Enabled();
 };
 
 TEST_F(DesignSceneTest, AFreshSaveShowsNoTutorialAndItsBoardCanBeDragged) {

@@ -48,15 +48,7 @@ size_t FilesBelow(const fs::path& dir) {
 
 class LevelEditorTest : public ::testing::Test {
 protected:
-    LevelEditorTest() {
-        levels = dir.Path() / "levels";
-        JsonFileStore::SetLevelsDirectory(levels);
-        content::RegisterLevelEditorScene(world.runtime());
-    }
-    ~LevelEditorTest() override {
-        JsonFileStore::SetLevelsDirectory({});
-        JsonFileStore::SetDeviceBuild(false);
-    }
+    LevelEditorTest() { content::RegisterLevelEditorScene(world.runtime()); }
 
     // Loads the editor scene; `tweak` changes the editor's fields before it starts.
     GeneratorLevelMap& Open(const std::function<void(GeneratorLevelMap&)>& tweak = {}) {
@@ -84,7 +76,8 @@ protected:
     std::string Status() { return map->txtFileStatus->text; }
 
     tl::test::TempDir dir;
-    fs::path levels;
+    fs::path levels = dir.Path() / "levels";
+    JsonFileStore::Override levelsFolder{levels};
     tl::test::ToolsWorld world;
     GeneratorLevelMap* map = nullptr;
 };
@@ -231,10 +224,10 @@ TEST_F(LevelEditorTest, DrawnLevelIsAGameLevelFileAndLoadsBack) {
     ASSERT_EQ(Status(), "Saved lvl_12");
 
     // The game reads it as the enemy team of level 12.
-    const std::string oldRoot = engine::Resources::Root();
-    engine::Resources::SetRoot(levels.string());
-    auto board = engine::Resources::Load<DBBoard>("lvl_12");
-    engine::Resources::SetRoot(oldRoot);
+    auto board = [&] {
+        engine::Resources::RootOverride root(levels.string());
+        return engine::Resources::Load<DBBoard>("lvl_12");
+    }();
     ASSERT_TRUE(board);
     ASSERT_EQ(board->data.size(), 35u);
     EXPECT_EQ(board->data[0], (DBBlock{0, 0, 3, 0}));
@@ -351,7 +344,7 @@ TEST(LevelEditorFileTest, OnlyLevelNamesAreTaken) {
 TEST(LevelEditorFileTest, StoreAndOpenStayInTheLevelsDirectory) {
     tl::test::TempDir dir;
     const fs::path levels = dir.Path() / "deep" / "levels";
-    JsonFileStore::SetLevelsDirectory(levels);
+    JsonFileStore::Override levelsFolder(levels);
     GenerationLevelData level{{{0, 0, 2, 1}}};
     engine::LogCapture log;
     for (const char* name : {"../escape", "../../escape", "/tmp/escape"}) {
@@ -364,13 +357,12 @@ TEST(LevelEditorFileTest, StoreAndOpenStayInTheLevelsDirectory) {
     ASSERT_TRUE(JsonFileStore::Store(level, "3"));
     EXPECT_THAT(FilesBelow(dir.Path()), 1u) << "no temporary file is left behind";
     EXPECT_EQ(JsonFileStore::Open<GenerationLevelData>("lvl_3"), level);
-    JsonFileStore::SetLevelsDirectory({});
 }
 
 // A saved level is a file like the shipped ones beside it: readable by everyone the umask lets.
 TEST(LevelEditorFileTest, ASavedLevelHasTheModeOfTheShippedFiles) {
     tl::test::TempDir dir;
-    JsonFileStore::SetLevelsDirectory(dir.Path());
+    JsonFileStore::Override levelsFolder(dir.Path());
     const mode_t before = ::umask(0);
     for (const auto& [mask, mode] : {std::pair<mode_t, fs::perms>{022, fs::perms(0644)},
                                      {002, fs::perms(0644)},
@@ -380,30 +372,31 @@ TEST(LevelEditorFileTest, ASavedLevelHasTheModeOfTheShippedFiles) {
         EXPECT_EQ(fs::status(dir.Path() / "lvl_5.json").permissions(), mode) << std::oct << mask;
     }
     ::umask(before);
-    JsonFileStore::SetLevelsDirectory({});
 }
 
 TEST(LevelEditorFileTest, DeviceBuildReadsAndWritesNothing) {
     tl::test::TempDir dir;
-    JsonFileStore::SetLevelsDirectory(dir.Path());
+    JsonFileStore::Override levelsFolder(dir.Path());
     GenerationLevelData level{{{0, 0, 2, 1}}};
     ASSERT_TRUE(JsonFileStore::Store(level, "1"));
-    JsonFileStore::SetDeviceBuild(true);
-    EXPECT_FALSE(JsonFileStore::Open<GenerationLevelData>("1"));
-    EXPECT_FALSE(JsonFileStore::Store(GenerationLevelData{}, "2"));
-    EXPECT_FALSE(fs::exists(dir.Path() / "lvl_2.json"));
-    JsonFileStore::SetDeviceBuild(false);
-    JsonFileStore::SetLevelsDirectory({});
+    {
+        JsonFileStore::Override deviceBuild(dir.Path(), true);
+        EXPECT_FALSE(JsonFileStore::Open<GenerationLevelData>("1"));
+        EXPECT_FALSE(JsonFileStore::Store(GenerationLevelData{}, "2"));
+        EXPECT_FALSE(fs::exists(dir.Path() / "lvl_2.json"));
+    }
+    EXPECT_TRUE(JsonFileStore::Open<GenerationLevelData>("1"))
+        << "the device build ended with its override";
 }
 
 TEST(LevelEditorFileTest, TheDefaultLevelsFolderIsTheOneTheGameReadsLevelsFrom) {
-    JsonFileStore::SetLevelsDirectory({});
     EXPECT_EQ(JsonFileStore::LevelsDirectory(), fs::path(engine::Resources::Root()));
     tl::test::TempDir dir;
-    engine::Resources::SetRoot(dir.Path().string());
-    ASSERT_TRUE(JsonFileStore::Store(GenerationLevelData{{{0, 0, 2, 1}}}, "4"));
-    const auto level = engine::Resources::Load<DBBoard>("lvl_4");
-    engine::Resources::SetRoot("");
+    const auto level = [&] {
+        engine::Resources::RootOverride root(dir.Path().string());
+        EXPECT_TRUE(JsonFileStore::Store(GenerationLevelData{{{0, 0, 2, 1}}}, "4"));
+        return engine::Resources::Load<DBBoard>("lvl_4");
+    }();
     ASSERT_TRUE(level);
     EXPECT_EQ(level->data, (std::vector<DBBlock>{{0, 0, 2, 1}}));
 }
@@ -417,10 +410,11 @@ TEST(LevelEditorFileTest, PlantedLinksAreNotFollowed) {
     dir.Write("target", "untouched");
     fs::create_symlink(dir.Path() / "target", levels / "lvl_3.json.tmp");
     fs::create_symlink(dir.Path() / "target", levels / "lvl_3.json");
-    JsonFileStore::SetLevelsDirectory(levels);
     GenerationLevelData level{{{0, 0, 2, 1}}};
-    ASSERT_TRUE(JsonFileStore::Store(level, "3"));
-    JsonFileStore::SetLevelsDirectory({});
+    {
+        JsonFileStore::Override levelsFolder(levels);
+        ASSERT_TRUE(JsonFileStore::Store(level, "3"));
+    }
     EXPECT_EQ(tl::test::TempDir::LinesOf(dir.Path() / "target"),
               std::vector<std::string>{"untouched"});
     EXPECT_FALSE(fs::is_symlink(levels / "lvl_3.json"));
@@ -433,8 +427,7 @@ TEST(LevelEditorFileTest, PlantedLinksAreNotFollowed) {
 
 TEST(LevelEditorFileTest, LoadFromDataPathReadsUnderTheDataFolderOrThrows) {
     tl::test::TempDir dir;
-    const std::string oldRoot = engine::Resources::Root();
-    engine::Resources::SetRoot((dir.Path() / "Resources").string());
+    engine::Resources::RootOverride root((dir.Path() / "Resources").string());
     fs::create_directories(dir.Path() / "Resources");
     dir.Write("outside.json", R"({"data":[]})");
 
@@ -467,7 +460,6 @@ TEST(LevelEditorFileTest, LoadFromDataPathReadsUnderTheDataFolderOrThrows) {
         for (const auto& line : log.Lines()) lines.push_back(line.text);
         EXPECT_THAT(lines, ElementsAre("3", "-1"));
     }
-    engine::Resources::SetRoot(oldRoot);
 }
 
 }  // namespace

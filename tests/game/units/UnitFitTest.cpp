@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,6 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(shipped_))
             std::filesystem::copy(entry.path(), resources_.Path() / entry.path().filename());
     }
-    ~UnitFitTest() override { engine::Resources::SetRoot(shipped_); }
 
     // Every cell of the board holds a unit of `level`, the two kinds alternating: the enemy's
     // rows from the level file, the player's from the save.
@@ -109,7 +109,7 @@ protected:
                          ",\"type\":" + std::to_string(enemy ? (row + col) % 2 : -1) + "}";
             }
         resources_.Write("lvl_1.json", "{\"data\":[" + cells + "]}");
-        engine::Resources::SetRoot(resources_.Path().string());
+        root_.emplace(resources_.Path().string());
         ASSERT_TRUE(w.Launch());
         std::vector<GameSceneWorld::Unit> units;
         for (int row = 4; row <= 6; ++row)
@@ -176,6 +176,7 @@ protected:
 
     std::string shipped_;
     tl::test::TempDir resources_;
+    std::optional<engine::Resources::RootOverride> root_;
     GameSceneWorld w;
     std::vector<CharacterBase*> placed;
 };
