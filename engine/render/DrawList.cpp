@@ -10,9 +10,9 @@ namespace {
 std::uint8_t Channel(float v) {
     if (!(v > 0)) return 0;  // also NaN
     if (v >= 1) return 255;
-    // Rounds half away from zero as lround does (exact in double), without its library call:
-    // every vertex of every frame comes through here.
-    return std::uint8_t(int(double(v * 255.0f) + 0.5));
+    // Rounds half away from zero as lround does, without its library call: every vertex of every
+    // frame comes through here. The value is a positive float, so adding 0.5 in double is exact.
+    return std::uint8_t(int(double(v * 255.0f) + 0.5));  // NOLINT(bugprone-incorrect-roundings)
 }
 }  // namespace
 
