@@ -61,6 +61,9 @@ constexpr int kClaimRank = int(kWords.size()) - 1;
 // no, so the interstitial cadence (which a rewarded ad resets) comes round too.
 constexpr int kClaimEveryLevels = 5;
 
+// Free cells a purchase that merges nothing needs.
+constexpr int kKeptFreeCells = 3;
+
 bool Blocked(UIController& ui) {
     engine::Image* black = ui.ImgBlack();
     return black && black->gameObject().activeInHierarchy();
@@ -290,13 +293,28 @@ bool Bot::TryBuy(GamePlayController& game, UIController& ui) {
     DBController* db = DBController::Instance();
     if (!db || game.NumBlockNonFill() <= 0) return false;
     int shorts = 0, longs = 0;
+    bool shortMerges = false, longMerges = false;
     for (const auto& h : game.LstCharacterPlayer())
-        if (CharacterBase* u = h.get()) (u->Range() == CharacterRange::Short ? shorts : longs)++;
+        if (CharacterBase* u = h.get()) {
+            const bool isShort = u->Range() == CharacterRange::Short;
+            (isShort ? shorts : longs)++;
+            if (u->GetLevel() == 1) (isShort ? shortMerges : longMerges) = true;
+        }
     ButtonBuyCharacterHandler* first = ui.ShortBuyCharHandler();
     ButtonBuyCharacterHandler* second = ui.LongBuyCharHandler();
     if (shorts > longs + 1) std::swap(first, second);
+    // A purchase that merges at once comes first: it takes no cell, so the board fills up later.
+    const bool firstMerges = first == ui.ShortBuyCharHandler() ? shortMerges : longMerges;
+    const bool secondMerges = second == ui.ShortBuyCharHandler() ? shortMerges : longMerges;
+    if (secondMerges && !firstMerges) std::swap(first, second);
     for (ButtonBuyCharacterHandler* handler : {first, second}) {
         if (!handler || !handler->gameObject().activeInHierarchy()) continue;
+        // A unit that merges nothing needs kKeptFreeCells free cells, or two when no purchase
+        // would merge: a board filled with units no purchase can join would leave every coin
+        // unspent from then on (the free unit of a level can take a cell too).
+        const bool merges = handler == ui.ShortBuyCharHandler() ? shortMerges : longMerges;
+        const int needed = shortMerges || longMerges ? kKeptFreeCells : 2;
+        if (!merges && game.NumBlockNonFill() < needed) continue;
         if (db->COIN() < handler->ShownPrice()) continue;
         engine::Button* button = handler->BtnSelf();
         if (!button) button = handler->GetComponent<engine::Button>();
