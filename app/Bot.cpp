@@ -292,29 +292,33 @@ void Bot::SettleDragCheck(GamePlayController& game) {
 bool Bot::TryBuy(GamePlayController& game, UIController& ui) {
     DBController* db = DBController::Instance();
     if (!db || game.NumBlockNonFill() <= 0) return false;
-    int shorts = 0, longs = 0;
-    bool shortMerges = false, longMerges = false;
+    // Per side (melee, ranged): the units, and which levels are on the board.
+    std::array<int, 2> count{};
+    std::array<std::array<bool, 9>, 2> has{};
     for (const auto& h : game.LstCharacterPlayer())
         if (CharacterBase* u = h.get()) {
-            const bool isShort = u->Range() == CharacterRange::Short;
-            (isShort ? shorts : longs)++;
-            if (u->GetLevel() == 1) (isShort ? shortMerges : longMerges) = true;
+            const int side = u->Range() == CharacterRange::Short ? 0 : 1;
+            ++count[side];
+            if (u->GetLevel() >= 1 && u->GetLevel() <= 8) has[side][u->GetLevel()] = true;
         }
-    ButtonBuyCharacterHandler* first = ui.ShortBuyCharHandler();
-    ButtonBuyCharacterHandler* second = ui.LongBuyCharHandler();
-    if (shorts > longs + 1) std::swap(first, second);
-    // A purchase that merges at once comes first: it takes no cell, so the board fills up later.
-    const bool firstMerges = first == ui.ShortBuyCharHandler() ? shortMerges : longMerges;
-    const bool secondMerges = second == ui.ShortBuyCharHandler() ? shortMerges : longMerges;
-    if (secondMerges && !firstMerges) std::swap(first, second);
-    for (ButtonBuyCharacterHandler* handler : {first, second}) {
+    // The merges a new level-1 unit sets off: one per level from 1 up that is on the board, up
+    // to the last level, which merges no further.
+    std::array<int, 2> chain{};
+    for (int side = 0; side < 2; ++side)
+        while (chain[side] < 7 && has[side][chain[side] + 1]) ++chain[side];
+    std::array<int, 2> order = {0, 1};
+    if (count[0] > count[1] + 1) std::swap(order[0], order[1]);
+    // The purchase that merges most comes first: it frees cells, so the board fills up later.
+    if (chain[order[1]] > chain[order[0]]) std::swap(order[0], order[1]);
+    ButtonBuyCharacterHandler* handlers[2] = {ui.ShortBuyCharHandler(), ui.LongBuyCharHandler()};
+    for (int side : order) {
+        ButtonBuyCharacterHandler* handler = handlers[side];
         if (!handler || !handler->gameObject().activeInHierarchy()) continue;
         // A unit that merges nothing needs kKeptFreeCells free cells, or two when no purchase
         // would merge: a board filled with units no purchase can join would leave every coin
         // unspent from then on (the free unit of a level can take a cell too).
-        const bool merges = handler == ui.ShortBuyCharHandler() ? shortMerges : longMerges;
-        const int needed = shortMerges || longMerges ? kKeptFreeCells : 2;
-        if (!merges && game.NumBlockNonFill() < needed) continue;
+        const int needed = chain[0] > 0 || chain[1] > 0 ? kKeptFreeCells : 2;
+        if (chain[side] == 0 && game.NumBlockNonFill() < needed) continue;
         if (db->COIN() < handler->ShownPrice()) continue;
         engine::Button* button = handler->BtnSelf();
         if (!button) button = handler->GetComponent<engine::Button>();

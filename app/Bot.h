@@ -1,6 +1,7 @@
 #pragma once
 // A simple player for --bot runs and the end-to-end tests: in the game scene's setup it merges
-// equal units by dragging one onto the other, buys units while it can pay for them, then presses
+// equal units by dragging one onto the other, buys units while it can pay for them (the one that
+// merges most first, keeping cells free for purchases that merge), then presses
 // play; on every dialog, popup and house ad it presses what a player presses to go on.
 // Everything goes through the pointer at screen points, as a person's finger would. It watches a
 // rewarded ad only for the lucky spin's claim, and in the ad-free mode never.

@@ -17,13 +17,15 @@ const char* const kUsage =
     "  --headless             run without a window on the fixed step of 1/64 s\n"
     "  --frames N             run N frames, then quit\n"
     "  --seconds S            run S seconds (headless: of game time), then quit\n"
-    "  --seed N               seed the random generator\n"
+    "  --seed N               seed the random generator (with a bot: each match from the seed\n"
+    "                         and its level, so a run resumed from its save plays the same)\n"
     "  --data-dir DIR         keep the save and the event log in DIR\n"
     "  --remote-config FILE   read remote configuration values from FILE\n"
     "  --offline, --online    override the network reachability\n"
     "  --screenshot FILE      save the last frame as PNG (or BMP for .bmp) after the run\n"
     "  --bot                  let a simple player play\n"
     "  --bot-no-rewarded-ads  let the same player play without ever watching a rewarded ad\n"
+    "  --stop-at-level N      headless: quit once the saved level reaches N\n"
     "  --reset-progress       delete the saved progress before starting\n"
     "  --ad-fill RATE         fill rate of the house ads, 0..1\n"
     "  --ad-load-fail         make every ad load fail\n"
@@ -138,6 +140,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--bot-no-rewarded-ads") {
             flag(o.bot);
             o.botNoRewardedAds = o.bot;
+        } else if (name == "--stop-at-level") {
+            int n = 0;
+            if (value(v) && (!ParseNumber(v, n) || n <= 0))
+                r.error = "--stop-at-level needs a positive whole number, not \"" + v + "\"";
+            else if (r.ok())
+                o.stopAtLevel = n;
         } else if (name == "--reset-progress") {
             flag(o.resetProgress);
         } else if (name == "--ad-fill") {

@@ -21,6 +21,8 @@ struct Options {
     bool bot = false;
     // With the bot: it never watches a rewarded ad (every offer is declined).
     bool botNoRewardedAds = false;
+    // Headless: quit once the saved level reaches this one (a run measured level by level).
+    std::optional<int> stopAtLevel;
     bool resetProgress = false;
     std::optional<double> adFill;  // 0..1
     bool adLoadFail = false;

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -35,6 +37,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "game/data/DBController.h"
 #include "game/data/Prefs.h"
 #include "game/tools/DesignerChecker.h"
 
@@ -75,6 +78,11 @@ bool SaveScreenshot(engine::Renderer& renderer, const std::string& file) {
     return true;
 }
 
+int SavedLevel() {
+    DBController* db = DBController::Instance();
+    return db ? db->LEVEL() : 0;
+}
+
 int RunHeadless(engine::Runtime& runtime, const app::Options& o, const std::string& scene) {
     // Pixels are only made when a screenshot is asked for, and only for the last frame.
     std::unique_ptr<engine::Renderer> renderer;
@@ -87,9 +95,11 @@ int RunHeadless(engine::Runtime& runtime, const app::Options& o, const std::stri
     const long long frames = o.HeadlessFrames();
     Progress progress(frames);
     for (long long i = 0; i < frames; ++i) {
-        render.SetEnabled(i == frames - 1);
+        const bool stop = o.stopAtLevel && SavedLevel() >= *o.stopAtLevel;
+        render.SetEnabled(stop || i == frames - 1);
         runtime.Frame(app::Options::kHeadlessStep);
         progress.Update(i + 1);
+        if (stop) break;
     }
     return SaveScreenshot(*renderer, o.screenshot) ? 0 : 1;
 }
@@ -172,6 +182,14 @@ int main(int argc, char** argv) {
     content::BuildDesignerChecker(false);
     content::RegisterLoadingScene(runtime, &DesignerChecker::IsDesignerOn);
     content::RegisterGameScene(runtime);
+    if (o.bot && o.seed) {
+        // A seeded bot draws each match's chances from the seed and the level alone, so a run
+        // resumed from its save plays on exactly as the unbroken run would have.
+        runtime.RegisterScene(content::kGameScene, [seed = *o.seed] {
+            engine::Random::InitState(seed ^ (std::uint64_t(std::max(0, SavedLevel())) << 32));
+            content::BuildGameScene();
+        });
+    }
     content::demo::RegisterDemoScene(runtime);
     // ---- developer tools
     content::RegisterDesignScene(runtime);

@@ -219,43 +219,23 @@ def table(runs, last):
     return "\n".join(out)
 
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import levelgen  # noqa: E402  (its tuning file)
-
-MAX_TRIES, TEACHING, EASE = 3, 5, 0.88
-
-
-def update_tuning(runs):
-    """Eases every level some run needed more than MAX_TRIES tries for, or lost at all among the
-    teaching levels; returns them."""
-    tuning = {}
-    if os.path.exists(levelgen.TUNING_FILE):
-        with open(levelgen.TUNING_FILE) as f:
-            tuning = json.load(f)
-    eased = sorted({n for r in runs for n, i in r["levels"].items()
-                    if i["tries"] > MAX_TRIES or (n <= TEACHING and i["tries"] > 1)})
-    for n in eased:
-        tuning[str(n)] = round(tuning.get(str(n), 1.0) * EASE, 4)
-    with open(levelgen.TUNING_FILE, "w") as f:
-        json.dump(dict(sorted(tuning.items(), key=lambda kv: int(kv[0]))), f, indent=0)
-        f.write("\n")
-    return eased
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def bot_runs_parser(description, jobs, out):
+    """The options of a tool that runs seeded bots on the release binary."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "release",
                                                          "tiny-legions"))
     parser.add_argument("--seeds", type=int, default=5)
     parser.add_argument("--first-seed", type=int, default=1)
-    parser.add_argument("--jobs", type=int, default=6)
-    parser.add_argument("--out", default=os.path.join(ROOT, "build", "curve"))
-    parser.add_argument("--seconds-per-level", type=float, default=45.0,
+    parser.add_argument("--jobs", type=int, default=jobs)
+    parser.add_argument("--out", default=os.path.join(ROOT, "build", out))
+    return parser
+
+
+def main():
+    parser = bot_runs_parser(__doc__.splitlines()[0], 6, "curve")
+    parser.add_argument("--seconds-per-level", type=float, default=70.0,
                         help="game time allowed per shipped level")
     parser.add_argument("--modes", default="ads,no-ads")
-    parser.add_argument("--tune", action="store_true",
-                        help="ease, in tools/level_tuning.json, every level a run needed more "
-                             "than three tries for; then run tools/levelgen.py and measure again")
     parser.add_argument("--levels", type=int, default=0,
                         help="measure only up to this level (0: every shipped level)")
     args = parser.parse_args()
@@ -280,8 +260,6 @@ def main():
         runs = list(pool.map(lambda j: run_one(args.binary, j[0], j[1], seconds, args.out), jobs))
     runs = [analyse(r, prices, last) for r in runs]
     print(table(runs, last))
-    if args.tune:
-        print("eased:", *update_tuning(runs))
     print("wall time {0:.0f} s for {1} runs of {2} game seconds, {3} at a time".format(
         time.monotonic() - start, len(runs), seconds, args.jobs))
     return 0 if all(r["rc"] == 0 for r in runs) else 1

@@ -2,24 +2,24 @@
 """Writes the level files assets/Resources/lvl_1.json ... lvl_N.json and the level coin table
 data_all_coin_for_each_level.json (rows 1 ... N + 1).
 
-Deterministic: the same price and unit tables give the same files. Everything is sized against a
-model of a steady player who never watches a rewarded ad: it wins its matches, buys level-1 units
-with coins whenever it can pay (melee first unless it has two more melee units than ranged
-ones), merges every equal pair, takes the free unit of every fifth level and the x10 bonus of
-every second level from 10 when won at the first try.
+Deterministic: the same price and unit tables and tools/level_tuning.json give the same files.
+Everything is sized against a model of a steady player who never watches a rewarded ad: it wins
+its matches, buys level-1 units with coins whenever it can pay (the purchase that merges most first,
+else melee unless it has two more melee units than ranged ones, and one that merges nothing only
+while it leaves cells free), merges every equal pair, takes the free unit of every fifth level
+and the x10 bonus of every second level from 10 when won at the first try.
 
 An army's strength is (sum of sqrt(hp x damage))^2, the square law of two groups that fight each
 other down; a level is sized against the weakest of the model's armies of the last few levels,
-since a real player's merges come a little later. Measured in play (tools/curve.py), the player
-wins most matches whose enemy has less than about half its strength, with a wide spread from one
-line-up to another; so most levels ask NORMAL_SHARE of the player's strength, the first five
-less, and two levels in ten (the "hard" ones, never a bonus level) ask a share of
-HARD_SHARES, which a player sometimes loses at the first try. A hard level pays more: a loss
-there pays about its coin value, and that is sized so the coins of a lost try buy the next
-unit and part of another for the retry. Past GROWTH_UNTIL the enemies stop growing and no level
-is hard (see there). Levels that the bots
-needed more than three tries for are eased by the measured factors of tools/level_tuning.json
-(tools/curve.py --tune adds to them; run this script and measure again until none is added).
+since a real player's merges come a little later. Most levels ask NORMAL_SHARE of the player's
+strength, the first five less, and two levels in ten (the "hard" ones, never a bonus level) ask
+a share of HARD_SHARES. A hard level pays more: a loss there pays about its coin value, sized so
+the coins of a lost try buy a few units for the retry, or a share of what the army has cost
+when that is more.
+
+The model only starts the sizing: tools/levelfit.py plays every level with the ad-free bot and
+writes to tools/level_tuning.json the factor each level's enemy strength is multiplied by, so
+that normal levels are won and hard ones are lost at the first try and won within three.
 
 Usage: tools/levelgen.py [--levels N] [--out DIR] [--check]
 """
@@ -44,16 +44,15 @@ FREE_EVERY = 5
 BONUS_FROM, BONUS_STEP, BONUS_FACTOR = 10, 2, 10
 LAST_TABLE_PURCHASE, STEP_BEYOND_TABLE = 32, 130
 LEVELS = 520            # the model player's army still grows at the last one
-# Measured, the bot's board fills up (no free cell, so coins buy nothing) at about level 400,
-# earlier than the model's: from here on the enemies stop growing and no level is hard, so a
-# lost try never becomes a wall that no purchase can lift.
-GROWTH_UNTIL = 360
+KEPT_FREE_CELLS = 3     # the bot's: a purchase that merges nothing leaves this many cells free
 
 # The economy: coin rate (the price multiplier) inflates slowly; a level's coin value is the coin
 # rate times a base that grows a little less than linearly, so a steady player buys one or two
-# units a match at first and about one every second match late on.
+# units a match at first and about one every second match late on. Faster, the board would
+# fill with units that no purchase can join (fifteen cells, level 8 the last) long before the
+# last level, and from then on the army could not grow.
 RATE_START, RATE_GROWTH = 10, 1.01
-VALUE_BASE, VALUE_POWER = 3.0, 0.9
+VALUE_BASE, VALUE_POWER = 2.0, 0.9
 # Coins a match pays against the level's value, as measured: a win pays a little more (the last
 # blows overshoot), a lost match about its value when the fight was close. The model is cautious
 # about the loss.
@@ -65,7 +64,7 @@ NORMAL_SHARE = 0.34
 # By the last level of each band. Measured: a real player falls a little behind the model early
 # and gets ahead of it later (the model counts no lost try's coins), so the shares grow.
 HARD_SHARES = ((20, 0.75), (50, 0.75), (100, 0.85), (None, 0.9))
-HARD_RETRY_SPARE = 1.2   # a lost try on a hard level buys the next unit and this many more
+HARD_RETRY_SPARE = 2.0   # a lost try on a hard level buys the next unit and this many more
 # The model's merges run a few levels ahead of a real player's: a level is sized against the
 # weakest of the model's armies of the last few levels (one in twenty, at most LAG).
 LAG = 6
@@ -91,7 +90,7 @@ def is_bonus(level):
 
 
 def is_hard(level):
-    return level > EASY_LEVELS and level % 10 in (3, 7)
+    return level > EASY_LEVELS and level % 10 in (3, 5, 7)
 
 
 def coin_rate(level):
@@ -153,13 +152,27 @@ class Player:
         other.army, other.bought, other.wallet = list(self.army), list(self.bought), self.wallet
         return other
 
+    def next_price(self, prices, rate):
+        return min(price(prices, n + 1, rate) for n in self.bought)
+
     def shop(self, prices, rate):
-        """Buys while the coins pay and a cell is free, as the bot does."""
+        """Buys while the coins pay, as the bot does: a purchase that merges first, and one that
+        merges nothing only while it leaves cells free for purchases that will."""
         while len(self.army) < PLAYER_CELLS:
             melee = sum(1 for k, _ in self.army if k == 0)
-            order = (1, 0) if melee > len(self.army) - melee + 1 else (0, 1)
+            order = [1, 0] if melee > len(self.army) - melee + 1 else [0, 1]
+            chain = [0, 0]
+            for kind in (0, 1):
+                while chain[kind] < MAX_LEVEL - 1 and (kind, chain[kind] + 1) in self.army:
+                    chain[kind] += 1
+            if chain[order[1]] > chain[order[0]]:
+                order.reverse()
+            free = PLAYER_CELLS - len(self.army)
+            needed = KEPT_FREE_CELLS if any(chain) else 2
             for kind in order:
                 cost = price(prices, self.bought[kind] + 1, rate)
+                if not chain[kind] and free < needed:
+                    continue
                 if self.wallet >= cost:
                     self.wallet -= cost
                     self.bought[kind] += 1
@@ -182,14 +195,14 @@ def model(levels):
             merge_all(player.army)
         player.shop(prices, rate)
         armies[level] = list(player.army)
+        nxt = player.next_price(prices, rate)
         value = max(1, int(round(rate * value_base(level))))
-        # A full board buys nothing with a hard level's coins: its retry would be the same match.
-        hard[level] = is_hard(level) and len(player.army) <= PLAYER_CELLS - 2
+        # Whether a lost try can buy enough to win the retry is measured (tools/levelfit.py).
+        hard[level] = is_hard(level)
         if hard[level]:
             # Lost once, it pays for the next unit and some: the retry has one unit more. The
             # model counts it won at the first try: a player who loses it is ahead of the model
             # from there on, never behind.
-            nxt = min(price(prices, n + 1, rate) for n in player.bought)
             need = nxt - player.wallet + HARD_RETRY_SPARE * nxt
             value = max(value, int(math.ceil(need / HARD_LOSS_PAY)))
         rows[level] = {"level": level, "value": value, "coinRate": rate}
@@ -260,23 +273,34 @@ def load_tuning():
         return {int(level): float(factor) for level, factor in json.load(f).items()}
 
 
-def generate(levels):
-    """The level files and the coin table."""
-    rows, armies, hard, stats = model(levels)
-    tuning = load_tuning()
-    files = {}
-    previous = 0.0
-    for level in range(1, levels + 1):
-        sized = min(level, GROWTH_UNTIL)
-        window = range(max(1, sized - min(LAG, sized // 20)), sized + 1)
-        army = min((armies[l] for l in window), key=lambda a: army_strength(stats, a))
-        hard_here = hard[level] and level <= GROWTH_UNTIL
+class Sizer:
+    """Sizes the levels one after another: a normal level is never weaker than the normal level
+    before it, so each level's enemies depend on those sized before."""
+
+    def __init__(self, levels):
+        self.rows, self.armies, self.hard, self.stats = model(levels)
+        self.previous = 0.0
+
+    def is_hard(self, level):
+        return self.hard[level]
+
+    def target(self, level):
+        """The model's enemy strength for `level`, and the highest enemy unit level."""
+        stats = self.stats
+        window = range(max(1, level - min(LAG, level // 20)), level + 1)
+        army = min((self.armies[n] for n in window), key=lambda a: army_strength(stats, a))
+        hard_here = self.is_hard(level)
         target = share(level, hard_here) * army_strength(stats, army)
         if not hard_here:
-            target = max(target, previous * MIN_GROWTH)
-        target *= tuning.get(level, 1.0)
+            target = max(target, self.previous * MIN_GROWTH)
         # One level below the player's best unit, so a level is never won by one giant.
-        top = max(1, max(l for _, l in army) - 1)
+        return target, max(1, max(n for _, n in army) - 1)
+
+    def units(self, level, factor=1.0):
+        """The enemy units of `level` with its strength multiplied by `factor`."""
+        stats = self.stats
+        target, top = self.target(level)
+        target *= factor
         units = enemy_units(stats, target, level, top)
         # The units fill their budget from below; ask a little more until they reach it.
         for _ in range(1000):
@@ -284,11 +308,27 @@ def generate(levels):
                 break
             target *= 1.005
             units = enemy_units(stats, target, level, top)
-        if not hard_here and level not in tuning:
-            previous = army_strength(stats, units)
-        files["lvl_{0}".format(level)] = dump(place(units))
-    coin_rows = [rows[level] for level in range(1, levels + 2)]
-    files[COIN_TABLE] = dump({"data": coin_rows})
+        return units
+
+    def keep(self, level, units, factor=1.0):
+        """Takes `units` as the level's enemies; the next levels are sized after them."""
+        if not self.is_hard(level) and factor == 1.0:
+            self.previous = army_strength(self.stats, units)
+        return dump(place(units))
+
+    def coin_table(self):
+        return dump({"data": [self.rows[n] for n in sorted(self.rows)]})
+
+
+def generate(levels, tuning=None):
+    """The level files and the coin table."""
+    tuning = load_tuning() if tuning is None else tuning
+    sizer = Sizer(levels)
+    files = {}
+    for level in range(1, levels + 1):
+        factor = tuning.get(level, 1.0)
+        files["lvl_{0}".format(level)] = sizer.keep(level, sizer.units(level, factor), factor)
+    files[COIN_TABLE] = sizer.coin_table()
     return files
 
 
