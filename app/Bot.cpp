@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/overlays/ServiceOverlays.h"
+#include "content/ui/WatchAds.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,11 +14,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiWalk.h"
 #include "game/data/DBController.h"
 #include "game/gameplay/ButtonBuyCharacterHandler.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/TutorialController.h"
+#include "game/services/CharacterRewardAds.h"
 #include "game/services/NetworkCheckerHub.h"
+#include "game/services/WatchAdsHub.h"
 #include "game/ui/IPopup.h"
+#include "game/ui/MinigamePopup.h"
 #include "game/ui/UIController.h"
 #include "game/units/CharacterBase.h"
 
@@ -51,15 +57,14 @@ bool FullyOpen(const engine::Transform* panel) {
 
 // Moving on without spending: no-thanks and not-now first, then continue or close, then answers
 // to a question; a star only when nothing else is offered. The lucky spin's claim (a rewarded ad)
-// is last: taken only until its no-thanks shows.
+// is never pressed this way: the ads mode takes it as an offer, before any of these.
 constexpr std::array<const char*, 12> kWords = {"nothank", "notnow", "continue", "next",
                                                 "close",   "ok",     "accept",   "decline",
                                                 "later",   "back",   "star",     "claim"};
 constexpr int kClaimRank = int(kWords.size()) - 1;
 
-// On every fifth level the spin is claimed through a rewarded ad; on the others the player says
-// no, so the interstitial cadence (which a rewarded ad resets) comes round too.
-constexpr int kClaimEveryLevels = 5;
+// How far inside the screen's edges the flying character must be before the bot taps it.
+constexpr float kTapMargin = 40.0f;
 
 // Free cells a purchase that merges nothing needs.
 constexpr int kKeptFreeCells = 3;
@@ -67,6 +72,32 @@ constexpr int kKeptFreeCells = 3;
 bool Blocked(UIController& ui) {
     engine::Image* black = ui.ImgBlack();
     return black && black->gameObject().activeInHierarchy();
+}
+
+bool Showing(const IPopup* popup) {
+    return popup && popup->gameObject().activeInHierarchy() && FullyOpen(popup->Main());
+}
+
+// Where a world point shows, when it is in front of the camera and well inside the screen.
+bool OnScreen(const engine::Camera& cam, glm::vec3 world, glm::vec2& out) {
+    const glm::vec3 p = cam.WorldToScreenPoint(world);
+    out = glm::vec2(p.x, p.y);
+    return p.z > 0 && out.x >= kTapMargin && out.y >= kTapMargin &&
+           out.x <= float(engine::Screen::width) - kTapMargin &&
+           out.y <= float(engine::Screen::height) - kTapMargin;
+}
+
+// The tutorial's steps are not yet all done.
+bool InTutorial() {
+    auto* tutorial = engine::FindObjectOfType<TutorialController>();
+    DBController* db = DBController::Instance();
+    return tutorial && db && db->STAGE_TUTORIAL() < int(tutorial->LstTutorialStep().size()) - 1;
+}
+
+engine::Button* Named(engine::GameObject& root, const std::string& name) {
+    for (engine::Button* b : root.GetComponentsInChildren<engine::Button>())
+        if (b->gameObject().name() == name) return b;
+    return nullptr;
 }
 
 }  // namespace
@@ -85,6 +116,10 @@ void Bot::Tick() {
         failedDrags_ = 0;
         checkPending_ = false;
         wait_ = kThinkFrames;
+        offerPending_.reset();
+        refused_ = {};
+        flyingTaps_ = 0;
+        rewardedUnits_ = {};
     }
     if (!script_.empty()) {
         RunScript();
@@ -105,12 +140,6 @@ int Bot::Preference(const std::string& name) {
     return -1;
 }
 
-bool Bot::ClaimsThisMatch() const {
-    if (rewarded_ == RewardedAds::Never) return false;
-    DBController* db = DBController::Instance();
-    return db && db->LEVEL() % kClaimEveryLevels == 0;
-}
-
 bool Bot::SceneChanged() {
     // A match controller lives exactly as long as its scene: while the handle holds, the scene
     // is the same one, and the search over every object can wait.
@@ -122,25 +151,31 @@ bool Bot::SceneChanged() {
 }
 
 void Bot::Decide() {
+    SettleOffer();
     // What covers the screen first: the services' own screens, the network popup, then the
-    // game's popups, whatever the match's state (some open during setup).
-    if (PressOverlay() || PressNetworkPopup() || PressPopup()) return;
+    // game's popups, whatever the match's state (some open during setup); the ads mode takes a
+    // popup's rewarded offer before its way out.
+    if (PressOverlay() || PressNetworkPopup()) return;
+    UIController* ui = engine::FindObjectOfType<UIController>();
+    if (Watches() && ui && TakeOffer(*ui)) return;
+    if (PressPopup()) return;
     GamePlayController* game = game_.get();
     if (!game || game->State() != GameState::Setup) return;
-    UIController* ui = engine::FindObjectOfType<UIController>();
     if (!ui) return;
     SettleDragCheck(*game);
+    if (Watches() && TapFlyingReward(*ui)) return;
     if (TryMerge(*game, *ui)) return;
     if (TryTutorialDrag(*game, *ui)) return;
     if (TryBuy(*game, *ui)) return;
+    if (Watches() && TryRewardedUnit(*ui)) return;
     if (!game->LstCharacterPlayer().empty() && PressButton(ui->BtnPlay())) ++stats_.plays;
 }
 
 // ---- pointer
 
 void Bot::Tap(glm::vec2 at) {
-    script_.push_back({0, Kind::Press, at});
-    script_.push_back({1, Kind::Release, at});
+    script_.push_back({0, Kind::Press, at, {}});
+    script_.push_back({1, Kind::Release, at, {}});
 }
 
 void Bot::RunScript() {
@@ -149,8 +184,13 @@ void Bot::RunScript() {
         --s.delay;
         return;
     }
-    const Step step = s;
+    Step step = s;
     script_.pop_front();
+    if (engine::Transform* t = step.follow.get(); t && t->gameObject().activeInHierarchy())
+        if (engine::Camera* cam = engine::Camera::main()) {
+            const glm::vec3 p = cam->WorldToScreenPoint(t->position());
+            step.at = glm::vec2(p.x, p.y);
+        }
     switch (step.kind) {
         case Kind::Press:
             engine::Input::PushPress(step.at);
@@ -178,7 +218,7 @@ bool Bot::PressBest(engine::GameObject& root) {
         glm::vec2 at;
         if (!Usable(b) || !Centre(*b, at)) continue;
         const int rank = Preference(b->gameObject().name());
-        if (rank == kClaimRank && !ClaimsThisMatch()) continue;
+        if (rank == kClaimRank) continue;
         if (rank >= 0 && rank < bestRank) {
             best = b;
             bestRank = rank;
@@ -276,10 +316,10 @@ void Bot::ScriptDrag(engine::Camera& cam, CharacterBase& from, CharacterBase& on
     // The drop goes to the cell under the finger: the spot the other unit stands on.
     const glm::vec3 t = cam.WorldToScreenPoint(onto.transform().position());
     const glm::vec2 a(f.x, f.y), b(t.x, t.y);
-    script_.push_back({0, Kind::Press, a});
+    script_.push_back({0, Kind::Press, a, {}});
     for (int i = 1; i <= kDragMoveFrames; ++i)
-        script_.push_back({1, Kind::Move, glm::mix(a, b, float(i) / kDragMoveFrames)});
-    script_.push_back({kDragHoldFrames, Kind::Release, b});
+        script_.push_back({1, Kind::Move, glm::mix(a, b, float(i) / kDragMoveFrames), {}});
+    script_.push_back({kDragHoldFrames, Kind::Release, b, {}});
     wait_ = kThinkFrames;
 }
 
@@ -324,6 +364,106 @@ bool Bot::TryBuy(GamePlayController& game, UIController& ui) {
         if (!button) button = handler->GetComponent<engine::Button>();
         if (PressButton(button)) {
             ++stats_.buys;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- the ads mode's rewarded offers
+
+bool Bot::AdShowing() const {
+    auto* overlays = engine::FindObjectOfType<content::ServiceOverlays>();
+    engine::GameObject* ad = overlays ? overlays->FullscreenAd() : nullptr;
+    return ad && ad->activeInHierarchy();
+}
+
+bool Bot::Uncovered(engine::Button* control) const {
+    glm::vec2 at;
+    if (!Usable(control) || !Centre(*control, at)) return false;
+    engine::GameObject* top = engine::ui::Raycast(*runtime_, at);
+    while (top && top != &control->gameObject()) top = top->parent();
+    return top != nullptr;
+}
+
+void Bot::SettleOffer() {
+    // The ad of an offer shows at the press. When it has not come by the next decision and the
+    // control is still there to press, no ad was ready; a control that something now covers
+    // (a popup that opened under the finger) may never have had the press.
+    if (!offerPending_) return;
+    const size_t kind = size_t(*offerPending_);
+    if (AdShowing()) {
+        ++stats_.offersTaken[kind];
+        ++stats_.adsWatched[kind];
+        if (*offerPending_ == Offer::RewardedUnit) ++rewardedUnits_[pendingUnitKind_];
+    } else if (Uncovered(offerControl_.get())) {
+        ++stats_.offersTaken[kind];
+        refused_[kind] = true;
+    }
+    offerPending_.reset();
+}
+
+bool Bot::Take(Offer kind, engine::Button* control) {
+    // Only a press the control itself takes tells whether its ad was ready: one that a fade or
+    // a cover over it would catch waits.
+    if (refused_[size_t(kind)] || !Uncovered(control) || !PressButton(control)) return false;
+    offerPending_ = kind;
+    offerControl_ = engine::Handle<engine::Button>(control);
+    return true;
+}
+
+bool Bot::TakeOffer(UIController& ui) {
+    // The lucky spin opens with either result; its claim pays only through the ad.
+    MinigamePopup* wheel = ui.MinigamePopup();
+    if (Showing(wheel)) {
+        const bool lost = Showing(ui.Scene().failPopup.get());
+        if (Take(lost ? Offer::FailClaim : Offer::WinClaim, wheel->BtnClaimByReward())) return true;
+    }
+    // The watch-ads popup that a tap on the flying character opened.
+    if (auto* hub = dynamic_cast<WatchAdsHub*>(ui.Scene().watchAdsPopup.get()); Showing(hub))
+        if (Take(Offer::FlyingReward, Named(hub->gameObject(), content::ui::kWatchAdsButtonName)))
+            return true;
+    return false;
+}
+
+bool Bot::TapFlyingReward(UIController& ui) {
+    if (flyingTaps_ >= kMaxFlyingTaps || refused_[size_t(Offer::FlyingReward)] || Blocked(ui))
+        return false;
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return false;
+    for (CharacterRewardAds* character : runtime_->FindObjectsOfType<CharacterRewardAds>()) {
+        engine::Transform* model = character->Model();
+        glm::vec2 at;
+        if (!model || !model->gameObject().activeInHierarchy() ||
+            !OnScreen(*cam, model->position(), at))
+            continue;
+        // It flies on while the finger comes down: each step aims where it is then.
+        const engine::Handle<engine::Transform> follow(model);
+        script_.push_back({0, Kind::Press, at, follow});
+        script_.push_back({1, Kind::Release, at, follow});
+        ++flyingTaps_;
+        ++stats_.flyingTaps;
+        return true;
+    }
+    return false;
+}
+
+bool Bot::TryRewardedUnit(UIController& ui) {
+    // Only once the coins run short does a buy button offer its units for an ad; the tutorial's
+    // purchases are its own steps.
+    DBController* db = DBController::Instance();
+    if (!db || InTutorial() || Blocked(ui)) return false;
+    const std::array<ButtonBuyCharacterHandler*, 2> handlers = {ui.ShortBuyCharHandler(),
+                                                                ui.LongBuyCharHandler()};
+    for (size_t kind = 0; kind < handlers.size(); ++kind) {
+        ButtonBuyCharacterHandler* handler = handlers[kind];
+        if (!handler || !handler->gameObject().activeInHierarchy()) continue;
+        if (rewardedUnits_[kind] >= kRewardedUnitsPerKind || db->COIN() >= handler->ShownPrice())
+            continue;
+        engine::Button* button = handler->BtnSelf();
+        if (!button) button = handler->GetComponent<engine::Button>();
+        if (Take(Offer::RewardedUnit, button)) {
+            pendingUnitKind_ = kind;
             return true;
         }
     }
