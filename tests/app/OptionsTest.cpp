@@ -7,10 +7,10 @@ using app::ParseOptions;
 
 TEST(Options, ParsesEveryFlag) {
     auto r = ParseOptions(
-        {"--headless",       "--frames",     "30",        "--seed=42",      "--data-dir", "/tmp/d",
-         "--remote-config",  "rc.json",      "--offline", "--screenshot",   "s.png",      "--bot",
-         "--reset-progress", "--ad-fill",    "0.25",      "--ad-load-fail", "--scene",    "Demo",
-         "--debug-log",      "--ad-consent", "applies"});
+        {"--headless",       "--frames",     "30",        "--seed=42",       "--data-dir", "/tmp/d",
+         "--remote-config",  "rc.json",      "--offline", "--screenshot",    "s.png",      "--bot",
+         "--reset-progress", "--ad-fill",    "0.25",      "--ad-load-fail",  "--scene",    "Demo",
+         "--debug-log",      "--ad-consent", "applies",   "--stop-at-level", "12"});
     ASSERT_TRUE(r.ok()) << r.error;
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -27,6 +27,7 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(o.scene, "Demo");
     EXPECT_TRUE(o.debugLog);
     EXPECT_EQ(o.adConsent, platform::ads::ConsentRule::Applies);
+    EXPECT_EQ(o.stopAtLevel, 12);
     EXPECT_FALSE(o.help);
 }
 
@@ -36,6 +37,7 @@ TEST(Options, DefaultsLeaveChoicesToTheGame) {
     EXPECT_FALSE(r.options.headless);
     EXPECT_FALSE(r.options.online.has_value());
     EXPECT_FALSE(r.options.seed.has_value());
+    EXPECT_FALSE(r.options.stopAtLevel.has_value());
     EXPECT_FALSE(r.options.adFill.has_value());
     EXPECT_FALSE(r.options.adConsent.has_value());
     EXPECT_TRUE(r.options.scene.empty());
@@ -71,14 +73,24 @@ TEST(Options, HeadlessLengthFollowsTheFixedStep) {
 
 TEST(Options, RejectsBadLinesWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},          {"--frames", "0"},
-        {"--frames", "-3"},    {"--frames", "12x"},
-        {"--seconds", "nan"},  {"--seconds", "-1"},
-        {"--seed", "abc"},     {"--ad-fill", "1.5"},
-        {"--ad-fill", "-0.1"}, {"--scene", ""},
-        {"--headless=yes"},    {"--frames", "5", "--seconds", "2"},
-        {"--colour"},          {"stray"},
-        {"--ad-consent"},      {"--ad-consent", "yes"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "-3"},
+        {"--frames", "12x"},
+        {"--seconds", "nan"},
+        {"--seconds", "-1"},
+        {"--seed", "abc"},
+        {"--ad-fill", "1.5"},
+        {"--ad-fill", "-0.1"},
+        {"--scene", ""},
+        {"--headless=yes"},
+        {"--frames", "5", "--seconds", "2"},
+        {"--colour"},
+        {"stray"},
+        {"--ad-consent"},
+        {"--ad-consent", "yes"},
+        {"--stop-at-level", "0"},
+        {"--stop-at-level", "9x"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args);
@@ -88,9 +100,10 @@ TEST(Options, RejectsBadLinesWithAReason) {
 }
 
 TEST(Options, UsageNamesEveryFlag) {
-    for (const char* flag : {"--headless", "--frames", "--seconds", "--seed", "--data-dir",
-                             "--remote-config", "--offline", "--online", "--screenshot", "--bot",
-                             "--reset-progress", "--ad-fill", "--ad-load-fail", "--ad-consent",
-                             "--scene", "--debug-log", "--help", "--bot-no-rewarded-ads"})
+    for (const char* flag :
+         {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--remote-config",
+          "--offline", "--online", "--screenshot", "--bot", "--reset-progress", "--ad-fill",
+          "--ad-load-fail", "--ad-consent", "--scene", "--debug-log", "--help",
+          "--bot-no-rewarded-ads", "--stop-at-level"})
         EXPECT_NE(std::string(app::kUsage).find(flag), std::string::npos) << flag;
 }
