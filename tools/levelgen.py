@@ -32,8 +32,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "assets", "Resources")
 COIN_TABLE = "data_all_coin_for_each_level"
-# Measured corrections, written by tools/curve.py --tune: levels some bot needed more than three
-# tries for, with the factor their enemy's strength is multiplied by.
+# Measured corrections, written by tools/levelfit.py: per level, the factor the model's enemy
+# strength is multiplied by.
 TUNING_FILE = os.path.join(ROOT, "tools", "level_tuning.json")
 ROWS, COLS = 7, 5
 ENEMY_ROWS = 4          # rows 0..3; row 3 faces the player
