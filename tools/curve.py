@@ -28,6 +28,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "assets", "Resources")
 BANDS = [(1, 5), (6, 20), (21, 50), (51, 100), (101, None)]
 MODES = {"ads": "--bot", "no-ads": "--bot-no-rewarded-ads"}
+SECONDS_PER_LEVEL = 70.0     # game time a run is given per level
 BONUS_FROM, BONUS_STEP, BONUS_FACTOR = 10, 2, 10
 LAST_TABLE_PURCHASE, STEP_BEYOND_TABLE = 32, 130
 
@@ -233,7 +234,7 @@ def bot_runs_parser(description, jobs, out):
 
 def main():
     parser = bot_runs_parser(__doc__.splitlines()[0], 6, "curve")
-    parser.add_argument("--seconds-per-level", type=float, default=70.0,
+    parser.add_argument("--seconds-per-level", type=float, default=SECONDS_PER_LEVEL,
                         help="game time allowed per shipped level")
     parser.add_argument("--modes", default="ads,no-ads")
     parser.add_argument("--levels", type=int, default=0,

@@ -12,14 +12,15 @@ and the x10 bonus of every second level from 10 when won at the first try.
 An army's strength is (sum of sqrt(hp x damage))^2, the square law of two groups that fight each
 other down; a level is sized against the weakest of the model's armies of the last few levels,
 since a real player's merges come a little later. Most levels ask NORMAL_SHARE of the player's
-strength, the first five less, and two levels in ten (the "hard" ones, never a bonus level) ask
+strength, the first five less, and three levels in ten (the "hard" ones, never a bonus level)
 a share of HARD_SHARES. A hard level pays more: a loss there pays about its coin value, sized so
-the coins of a lost try buy a few units for the retry, or a share of what the army has cost
-when that is more.
+the coins of a lost try buy a few units for the retry.
 
 The model only starts the sizing: tools/levelfit.py plays every level with the ad-free bot and
 writes to tools/level_tuning.json the factor each level's enemy strength is multiplied by, so
-that normal levels are won and hard ones are lost at the first try and won within three.
+that normal levels are won and hard ones are lost at the first try and won within three, and the
+hard levels that no player could lose and still win within three: those are played as normal
+ones, with a normal level's coin value.
 
 Usage: tools/levelgen.py [--levels N] [--out DIR] [--check]
 """
@@ -183,8 +184,9 @@ class Player:
                 return
 
 
-def model(levels):
-    """Per level: the coin row and the player's army at its first battle."""
+def model(levels, not_hard=frozenset()):
+    """Per level: the coin row and the player's army at its first battle. The levels in
+    `not_hard` are played as normal ones (no lost try there could buy a win within three)."""
     prices, stats = tables()
     player = Player()
     rows, armies, hard = {}, {}, {}
@@ -198,7 +200,7 @@ def model(levels):
         nxt = player.next_price(prices, rate)
         value = max(1, int(round(rate * value_base(level))))
         # Whether a lost try can buy enough to win the retry is measured (tools/levelfit.py).
-        hard[level] = is_hard(level)
+        hard[level] = is_hard(level) and level not in not_hard
         if hard[level]:
             # Lost once, it pays for the next unit and some: the retry has one unit more. The
             # model counts it won at the first try: a player who loses it is ahead of the model
@@ -267,18 +269,21 @@ def place(units):
 
 
 def load_tuning():
+    """The per-level factors and the hard levels played as normal ones."""
     if not os.path.exists(TUNING_FILE):
-        return {}
+        return {}, frozenset()
     with open(TUNING_FILE) as f:
-        return {int(level): float(factor) for level, factor in json.load(f).items()}
+        data = json.load(f)
+    factors = {int(level): float(factor) for level, factor in data.get("factors", {}).items()}
+    return factors, frozenset(int(level) for level in data.get("not_hard", []))
 
 
 class Sizer:
     """Sizes the levels one after another: a normal level is never weaker than the normal level
     before it, so each level's enemies depend on those sized before."""
 
-    def __init__(self, levels):
-        self.rows, self.armies, self.hard, self.stats = model(levels)
+    def __init__(self, levels, not_hard=frozenset()):
+        self.rows, self.armies, self.hard, self.stats = model(levels, not_hard)
         self.previous = 0.0
 
     def is_hard(self, level):
@@ -322,8 +327,8 @@ class Sizer:
 
 def generate(levels, tuning=None):
     """The level files and the coin table."""
-    tuning = load_tuning() if tuning is None else tuning
-    sizer = Sizer(levels)
+    tuning, not_hard = load_tuning() if tuning is None else tuning
+    sizer = Sizer(levels, not_hard)
     files = {}
     for level in range(1, levels + 1):
         factor = tuning.get(level, 1.0)
