@@ -12,9 +12,9 @@ and the x10 bonus of every second level from 10 when won at the first try.
 An army's strength is (sum of sqrt(hp x damage))^2, the square law of two groups that fight each
 other down; a level is sized against the weakest of the model's armies of the last few levels,
 since a real player's merges come a little later. Most levels ask NORMAL_SHARE of the player's
-strength, the first five less, and three levels in ten (the "hard" ones, never a bonus level)
-a share of HARD_SHARES. A hard level pays more: a loss there pays about its coin value, sized so
-the coins of a lost try buy a few units for the retry.
+strength, the first five less, and the "hard" ones (never a bonus level: three in ten, then
+every odd level from HARD_EVERY_ODD_FROM) a share of HARD_SHARES. A hard level pays more: a loss
+there pays about its coin value, sized so the coins of a lost try buy a few units for the retry.
 
 The model only starts the sizing: tools/levelfit.py plays every level with the ad-free bot and
 writes to tools/level_tuning.json the factor each level's enemy strength is multiplied by, so
@@ -66,6 +66,10 @@ NORMAL_SHARE = 0.34
 # and gets ahead of it later (the model counts no lost try's coins), so the shares grow.
 HARD_SHARES = ((20, 0.75), (50, 0.75), (100, 0.85), (None, 0.9))
 HARD_RETRY_SPARE = 2.0   # a lost try on a hard level buys the next unit and this many more
+# Late on, a lost try buys less against the army, so fewer players can lose a hard level and
+# still win it within three: more levels are tried as hard ones (those none can lose that way
+# turn normal, tools/levelfit.py).
+HARD_EVERY_ODD_FROM = 101
 # The model's merges run a few levels ahead of a real player's: a level is sized against the
 # weakest of the model's armies of the last few levels (one in twenty, at most LAG).
 LAG = 6
@@ -91,6 +95,8 @@ def is_bonus(level):
 
 
 def is_hard(level):
+    if level >= HARD_EVERY_ODD_FROM:
+        return level % 2 == 1
     return level > EASY_LEVELS and level % 10 in (3, 5, 7)
 
 
