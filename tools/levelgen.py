@@ -18,9 +18,9 @@ there pays about its coin value, sized so the coins of a lost try buy a few unit
 
 The model only starts the sizing: tools/levelfit.py plays every level with the ad-free bot and
 writes to tools/level_tuning.json the factor each level's enemy strength is multiplied by, so
-that normal levels are won and hard ones are lost at the first try and won within three, and the
-hard levels that no player could lose and still win within three: those are played as normal
-ones, with a normal level's coin value.
+that normal levels are won and hard ones are lost at the first try and won within three. It also
+lists the hard levels that no player could lose and still win within three; those are played as
+normal ones, with a normal level's coin value.
 
 Usage: tools/levelgen.py [--levels N] [--out DIR] [--check]
 """
