@@ -69,6 +69,45 @@ constexpr float kTapMargin = 40.0f;
 // Free cells a purchase that merges nothing needs.
 constexpr int kKeptFreeCells = 3;
 
+// The player's units per side (melee, ranged) and level, as the bot plans with them.
+struct Army {
+    std::array<std::array<int, 9>, 2> at{};
+    int units = 0;
+
+    explicit Army(const GamePlayController& game) {
+        for (const auto& h : game.LstCharacterPlayer())
+            if (CharacterBase* u = h.get()) {
+                const int side = u->Range() == CharacterRange::Short ? 0 : 1;
+                ++units;
+                if (u->GetLevel() >= 1 && u->GetLevel() <= 8) ++at[side][u->GetLevel()];
+            }
+    }
+
+    // Units on the board once `added` level-1 units of `side` have joined every equal pair
+    // they can, up to level 8, which joins no further.
+    int UnitsAfter(int side, int added) const {
+        std::array<int, 9> levels = at[side];
+        levels[1] += added;
+        int count = units + added;
+        for (int level = 1; level < 8; ++level) {
+            const int pairs = levels[level] / 2;
+            levels[level] -= 2 * pairs;
+            levels[level + 1] += pairs;
+            count -= pairs;
+        }
+        return count;
+    }
+
+    // Once level-8 units take cells for good, a unit that merges nothing goes to one side only:
+    // two half-built ladders of merges fill the board with units nothing can join long before
+    // one does.
+    bool MayGrow(int side) const {
+        if (at[0][8] + at[1][8] == 0) return true;
+        const int kept = at[1][8] > at[0][8] ? 1 : 0;
+        return side == kept;
+    }
+};
+
 bool Blocked(UIController& ui) {
     engine::Image* black = ui.ImgBlack();
     return black && black->gameObject().activeInHierarchy();
@@ -332,21 +371,16 @@ void Bot::SettleDragCheck(GamePlayController& game) {
 bool Bot::TryBuy(GamePlayController& game, UIController& ui) {
     DBController* db = DBController::Instance();
     if (!db || game.NumBlockNonFill() <= 0) return false;
-    // Per side (melee, ranged): the units, and which levels are on the board.
-    std::array<int, 2> count{};
-    std::array<std::array<bool, 9>, 2> has{};
-    for (const auto& h : game.LstCharacterPlayer())
-        if (CharacterBase* u = h.get()) {
-            const int side = u->Range() == CharacterRange::Short ? 0 : 1;
-            ++count[side];
-            if (u->GetLevel() >= 1 && u->GetLevel() <= 8) has[side][u->GetLevel()] = true;
-        }
+    const Army army(game);
     // The merges a new level-1 unit sets off: one per level from 1 up that is on the board, up
     // to the last level, which merges no further.
     std::array<int, 2> chain{};
     for (int side = 0; side < 2; ++side)
-        while (chain[side] < 7 && has[side][chain[side] + 1]) ++chain[side];
+        while (chain[side] < 7 && army.at[side][chain[side] + 1] > 0) ++chain[side];
     std::array<int, 2> order = {0, 1};
+    std::array<int, 2> count{};
+    for (int side = 0; side < 2; ++side)
+        for (int level = 1; level <= 8; ++level) count[side] += army.at[side][level];
     if (count[0] > count[1] + 1) std::swap(order[0], order[1]);
     // The purchase that merges most comes first: it frees cells, so the board fills up later.
     if (chain[order[1]] > chain[order[0]]) std::swap(order[0], order[1]);
@@ -358,7 +392,7 @@ bool Bot::TryBuy(GamePlayController& game, UIController& ui) {
         // would merge: a board filled with units no purchase can join would leave every coin
         // unspent from then on (the free unit of a level can take a cell too).
         const int needed = chain[0] > 0 || chain[1] > 0 ? kKeptFreeCells : 2;
-        if (chain[side] == 0 && game.NumBlockNonFill() < needed) continue;
+        if (chain[side] == 0 && (game.NumBlockNonFill() < needed || !army.MayGrow(side))) continue;
         if (db->COIN() < handler->ShownPrice()) continue;
         engine::Button* button = handler->BtnSelf();
         if (!button) button = handler->GetComponent<engine::Button>();
@@ -453,12 +487,22 @@ bool Bot::TryRewardedUnit(UIController& ui) {
     // purchases are its own steps.
     DBController* db = DBController::Instance();
     if (!db || InTutorial() || Blocked(ui)) return false;
+    GamePlayController* game = game_.get();
+    if (!game) return false;
+    const Army army(*game);
+    const int free = game->NumBlockNonFill();
     const std::array<ButtonBuyCharacterHandler*, 2> handlers = {ui.ShortBuyCharHandler(),
                                                                 ui.LongBuyCharHandler()};
     for (size_t kind = 0; kind < handlers.size(); ++kind) {
         ButtonBuyCharacterHandler* handler = handlers[kind];
         if (!handler || !handler->gameObject().activeInHierarchy()) continue;
         if (rewardedUnits_[kind] >= kRewardedUnitsPerKind || db->COIN() >= handler->ShownPrice())
+            continue;
+        // The ad's two units keep to the purchases' rule: cells that stay taken leave
+        // kKeptFreeCells - 1 free.
+        const int side = int(kind);
+        const int grows = army.UnitsAfter(side, 2) - army.units;
+        if (free < 2 || (grows > 0 && (free - grows < kKeptFreeCells - 1 || !army.MayGrow(side))))
             continue;
         engine::Button* button = handler->BtnSelf();
         if (!button) button = handler->GetComponent<engine::Button>();

@@ -24,7 +24,7 @@ const char* const kUsage =
     "  --offline, --online    override the network reachability\n"
     "  --screenshot FILE      save the last frame as PNG (or BMP for .bmp) after the run\n"
     "  --bot                  let a simple player play, taking every rewarded ad it is\n"
-    "                         offered\n"
+    "                         offered (a buy button's two units when the board has room)\n"
     "  --bot-no-rewarded-ads  let the same player play without ever watching a rewarded ad\n"
     "  --stop-at-level N      headless: quit once the saved level reaches N\n"
     "  --reset-progress       delete the saved progress before starting\n"

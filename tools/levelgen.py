@@ -6,8 +6,9 @@ Deterministic: the same price and unit tables and tools/level_tuning.json give t
 Everything is sized against a model of a steady player who never watches a rewarded ad: it wins
 its matches, buys level-1 units with coins whenever it can pay (the purchase that merges most first,
 else melee unless it has two more melee units than ranged ones, and one that merges nothing only
-while it leaves cells free), merges every equal pair, takes the free unit of every fifth level
-and the x10 bonus of every second level from 10 when won at the first try.
+while it leaves cells free and, once level-8 units are on the board, only of the kind with more
+of them), merges every equal pair, takes the free unit of every fifth level and the x10 bonus of
+every second level from 10 when won at the first try.
 
 An army's strength is (sum of sqrt(hp x damage))^2, the square law of two groups that fight each
 other down; a level is sized against the weakest of the model's armies of the last few levels,
@@ -49,11 +50,14 @@ KEPT_FREE_CELLS = 3     # the bot's: a purchase that merges nothing leaves this 
 
 # The economy: coin rate (the price multiplier) inflates slowly; a level's coin value is the coin
 # rate times a base that grows a little less than linearly, so a steady player buys one or two
-# units a match at first and about one every second match late on. Faster, the board would
+# units a match at first and fewer and fewer later on. Faster, the board would
 # fill with units that no purchase can join (fifteen cells, level 8 the last) long before the
 # last level, and from then on the army could not grow.
 RATE_START, RATE_GROWTH = 10, 1.01
 VALUE_BASE, VALUE_POWER = 2.0, 0.9
+# From here on the value grows more slowly still: the army comes near the most fifteen cells can
+# hold, and what a steady player buys per match must leave room for a lost try to still matter.
+SLOW_FROM, SLOW_POWER = 150, 0.4
 # Coins a match pays against the level's value, as measured: a win pays a little more (the last
 # blows overshoot), a lost match about its value when the fight was close. The model is cautious
 # about the loss.
@@ -105,7 +109,7 @@ def coin_rate(level):
 
 
 def value_base(level):
-    return VALUE_BASE * level ** VALUE_POWER
+    return VALUE_BASE * level ** VALUE_POWER * min(1.0, SLOW_FROM / level) ** SLOW_POWER
 
 
 def price(prices, n, rate):
@@ -159,8 +163,24 @@ class Player:
         other.army, other.bought, other.wallet = list(self.army), list(self.bought), self.wallet
         return other
 
+    def chains(self):
+        """Per kind, the merges a new level-1 unit sets off."""
+        chain = [0, 0]
+        for kind in (0, 1):
+            while chain[kind] < MAX_LEVEL - 1 and (kind, chain[kind] + 1) in self.army:
+                chain[kind] += 1
+        return chain
+
+    def may_grow(self, kind):
+        """The bot's: once level-8 units take cells for good, a unit that merges nothing goes to
+        the kind with more of them (melee on a tie) only."""
+        top = [self.army.count((k, MAX_LEVEL)) for k in (0, 1)]
+        return not any(top) or kind == (1 if top[1] > top[0] else 0)
+
     def next_price(self, prices, rate):
-        return min(price(prices, n + 1, rate) for n in self.bought)
+        chain = self.chains()
+        return min(price(prices, self.bought[kind] + 1, rate) for kind in (0, 1)
+                   if chain[kind] or self.may_grow(kind))
 
     def shop(self, prices, rate):
         """Buys while the coins pay, as the bot does: a purchase that merges first, and one that
@@ -168,17 +188,14 @@ class Player:
         while len(self.army) < PLAYER_CELLS:
             melee = sum(1 for k, _ in self.army if k == 0)
             order = [1, 0] if melee > len(self.army) - melee + 1 else [0, 1]
-            chain = [0, 0]
-            for kind in (0, 1):
-                while chain[kind] < MAX_LEVEL - 1 and (kind, chain[kind] + 1) in self.army:
-                    chain[kind] += 1
+            chain = self.chains()
             if chain[order[1]] > chain[order[0]]:
                 order.reverse()
             free = PLAYER_CELLS - len(self.army)
             needed = KEPT_FREE_CELLS if any(chain) else 2
             for kind in order:
                 cost = price(prices, self.bought[kind] + 1, rate)
-                if not chain[kind] and free < needed:
+                if not chain[kind] and (free < needed or not self.may_grow(kind)):
                     continue
                 if self.wallet >= cost:
                     self.wallet -= cost
