@@ -72,6 +72,7 @@ constexpr int kKeptFreeCells = 3;
 // The player's units per side (melee, ranged) and level, as the bot plans with them.
 struct Army {
     std::array<std::array<int, 9>, 2> at{};
+    std::array<int, 2> count{};
     int units = 0;
 
     explicit Army(const GamePlayController& game) {
@@ -79,6 +80,7 @@ struct Army {
             if (CharacterBase* u = h.get()) {
                 const int side = u->Range() == CharacterRange::Short ? 0 : 1;
                 ++units;
+                ++count[side];
                 if (u->GetLevel() >= 1 && u->GetLevel() <= 8) ++at[side][u->GetLevel()];
             }
     }
@@ -378,10 +380,7 @@ bool Bot::TryBuy(GamePlayController& game, UIController& ui) {
     for (int side = 0; side < 2; ++side)
         while (chain[side] < 7 && army.at[side][chain[side] + 1] > 0) ++chain[side];
     std::array<int, 2> order = {0, 1};
-    std::array<int, 2> count{};
-    for (int side = 0; side < 2; ++side)
-        for (int level = 1; level <= 8; ++level) count[side] += army.at[side][level];
-    if (count[0] > count[1] + 1) std::swap(order[0], order[1]);
+    if (army.count[0] > army.count[1] + 1) std::swap(order[0], order[1]);
     // The purchase that merges most comes first: it frees cells, so the board fills up later.
     if (chain[order[1]] > chain[order[0]]) std::swap(order[0], order[1]);
     ButtonBuyCharacterHandler* handlers[2] = {ui.ShortBuyCharHandler(), ui.LongBuyCharHandler()};
